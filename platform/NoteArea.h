@@ -1,0 +1,24 @@
+#pragma once
+
+#include "Color.h"
+#include "FontSpec.h"
+
+#include <QString>
+
+class QPlainTextEdit;
+
+// What the note window and the options window do to the note area (a QPlainTextEdit).
+namespace notearea {
+
+// The whole text with '\n' line breaks, exactly as typed (no character is replaced).
+QString text(const QPlainTextEdit *area);
+// Replaces the whole text.
+void setText(QPlainTextEdit *area, const QString &text);
+
+// Face, size, character set and colour, in this order; the style stays as it is.
+void setFont(QPlainTextEdit *area, const FontSpec &font);
+void setBackground(QPlainTextEdit *area, TColor colour);
+// The background colour last set, as its TColor (system colours keep their negative value).
+TColor background(const QPlainTextEdit *area);
+
+} // namespace notearea
