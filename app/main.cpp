@@ -1,1 +1,41 @@
-int main() { return 0; }
+#include "about/AboutWindow.h"
+#include "note/Deleteaskdlg.h"
+#include "note/QuilletWindow.h"
+#include "options/OptionsWindow.h"
+#include "platform/Application.h"
+#include "platform/Fonts.h"
+
+#include <QApplication>
+#include <QDir>
+
+int main(int argc, char *argv[])
+{
+    // Global hotkeys, pointer moves and staying on top need X11; on a Wayland session that is XWayland.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "xcb;wayland");
+
+    QApplication qtApp(argc, argv);
+    QApplication::setQuitOnLastWindowClosed(false);
+    QApplication::setApplicationVersion(QStringLiteral(BLOTWICK_VERSION));
+    provideWindowsFonts();
+
+    Application application;
+    application.setTitle(QStringLiteral("Blotwick"));
+    application.watchTerminationSignals();
+
+    // Both files live beside the executable, whatever the working directory.
+    const QString folder = QDir(QCoreApplication::applicationDirPath()).absolutePath() + u'/';
+
+    // The window set, in its fixed order; each lives until the program ends.
+    TForm1 form1(folder);
+    application.setMainWindow(&form1);
+    TForm2 form2(form1.noteArea(), folder);
+    TForm3 form3;
+    TDeleteask deleteAsk(form1.noteArea());
+    form1.setWindows(&form2, &form3, &deleteAsk);
+    QObject::connect(&application, &Application::terminationRequested, &form1, &TForm1::endRequested);
+
+    form1.show();
+    form1.activateWindow();
+    return QApplication::exec();
+}

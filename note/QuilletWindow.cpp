@@ -1,1 +1,391 @@
-// placeholder: replaced by its implementation
+#include "QuilletWindow.h"
+
+#include "ui_QuilletWindow.h"
+
+#include "Deleteaskdlg.h"
+#include "about/AboutWindow.h"
+#include "options/OptionsWindow.h"
+#include "persistence/NoteFile.h"
+#include "persistence/Settings.h"
+#include "platform/Application.h"
+#include "platform/Color.h"
+#include "platform/GlobalHotKey.h"
+#include "platform/NoteArea.h"
+#include "platform/ShortCut.h"
+#include "platform/TrayIcon.h"
+#include "platform/WindowPlacement.h"
+
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QCursor>
+#include <QFileDialog>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QScreen>
+#include <QTimer>
+
+namespace {
+
+constexpr TShortCut AltF4 = 32883;
+constexpr TShortCut AltO = 32847;
+constexpr TShortCut AltA = 32833;
+
+// The shortcut only shows beside the caption: the menu belongs to no window, so the keys do nothing.
+QString menuCaption(const QString &caption, TShortCut shortCut)
+{
+    return caption + u'\t' + shortcut::toText(shortCut);
+}
+
+QIcon programIcon()
+{
+    QIcon icon;
+    for (int size : {16, 22, 24, 32, 48, 64})
+        icon.addFile(QStringLiteral(":/icons/blotwick-%1.png").arg(size), QSize(size, size));
+    return icon;
+}
+
+} // namespace
+
+TForm1::TForm1(QString folder, QWidget *parent)
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
+    , ui(std::make_unique<Ui::TForm1>())
+    , m_folder(std::move(folder))
+{
+    ui->setupUi(this);
+    setFixedSize(size());
+    setWindowIcon(programIcon());
+
+    // The window is white; Shape1 paints the button face over it, Shape2 is white with a black outline.
+    QPalette formPalette = palette();
+    formPalette.setColor(QPalette::Window, color::toQColor(color::White));
+    setPalette(formPalette);
+    ui->Shape1->setPalette(QPalette(color::toQColor(color::BtnFace)));
+    QPalette shape2Palette = ui->Shape2->palette();
+    shape2Palette.setColor(QPalette::Window, color::toQColor(color::White));
+    shape2Palette.setColor(QPalette::WindowText, color::toQColor(color::Black));
+    ui->Shape2->setPalette(shape2Palette);
+    for (QLabel *label : {ui->Label1, ui->Label2, ui->Label3, ui->Label5}) {
+        QPalette p = label->palette();
+        p.setColor(QPalette::WindowText, color::toQColor(color::BtnText));
+        label->setPalette(p);
+    }
+    QPalette memoPalette = ui->Memo1->palette();
+    memoPalette.setColor(QPalette::Text, color::toQColor(color::WindowText));
+    ui->Memo1->setPalette(memoPalette);
+    notearea::setBackground(ui->Memo1, color::Window);
+    notearea::setText(ui->Memo1, startUpText());
+    ui->Memo1->setFocus();
+
+    connect(ui->Label1, &LinkLabel::clicked, this, &TForm1::Label1Click);
+    connect(ui->Label2, &LinkLabel::clicked, this, &TForm1::Label2Click);
+    connect(ui->Label3, &LinkLabel::clicked, this, &TForm1::Label3Click);
+    connect(ui->Label5, &LinkLabel::clicked, this, &TForm1::Label5Click);
+    connect(ui->Memo1->document(), &QTextDocument::contentsChanged, this, [this] { m_noteChanged = true; });
+
+    // Tray icon and its menu.
+    m_popupMenu = new QMenu(this);
+    m_popupMenu->setObjectName(QStringLiteral("PopupMenu1"));
+    QAction *saveAs = m_popupMenu->addAction(QStringLiteral("Save as..."), this, &TForm1::Saveas1Click);
+    saveAs->setObjectName(QStringLiteral("Saveas1"));
+    m_popupMenu->addSeparator()->setObjectName(QStringLiteral("N1"));
+    QAction *exit = m_popupMenu->addAction(menuCaption(QStringLiteral("Exit"), AltF4), this, &TForm1::Exit1Click);
+    exit->setObjectName(QStringLiteral("Exit1"));
+    QAction *options =
+        m_popupMenu->addAction(menuCaption(QStringLiteral("Options"), AltO), this, &TForm1::Options1Click);
+    options->setObjectName(QStringLiteral("Options1"));
+    QAction *about = m_popupMenu->addAction(menuCaption(QStringLiteral("About"), AltA), this, &TForm1::About1Click);
+    about->setObjectName(QStringLiteral("About1"));
+
+    m_tray = new TrayIcon(windowIcon(), this);
+    m_tray->setObjectName(QStringLiteral("CoolTrayIcon1"));
+    m_tray->setMenu(m_popupMenu);
+    connect(m_tray, &TrayIcon::click, this, &TForm1::CoolTrayIcon1Click);
+    if (app())
+        app()->setTrayIcon(m_tray);
+
+    m_timer1 = new QTimer(this);
+    m_timer1->setObjectName(QStringLiteral("Timer1"));
+    m_timer1->setInterval(1);
+    connect(m_timer1, &QTimer::timeout, this, &TForm1::Timer1Timer);
+
+    m_timer2 = new QTimer(this);
+    m_timer2->setObjectName(QStringLiteral("Timer2"));
+    m_timer2->setInterval(1000);
+    connect(m_timer2, &QTimer::timeout, this, &TForm1::Timer2Timer);
+    m_timer2->start();
+
+    m_fisHotKey1 = new GlobalHotKey(this);
+    m_fisHotKey1->setObjectName(QStringLiteral("fisHotKey1"));
+    connect(m_fisHotKey1, &GlobalHotKey::hotKey, this, &TForm1::fisHotKey1HotKey);
+    m_fisHotKey2 = new GlobalHotKey(this);
+    m_fisHotKey2->setObjectName(QStringLiteral("fisHotKey2"));
+    connect(m_fisHotKey2, &GlobalHotKey::hotKey, this, &TForm1::fisHotKey2HotKey);
+}
+
+TForm1::~TForm1() = default;
+
+void TForm1::setWindows(TForm2 *options, TForm3 *about, TDeleteask *deleteAsk)
+{
+    m_options = options;
+    m_about = about;
+    m_deleteAsk = deleteAsk;
+}
+
+QPlainTextEdit *TForm1::noteArea() const
+{
+    return ui->Memo1;
+}
+
+QString TForm1::startUpText()
+{
+    static const char *const lines[] = {
+        "Welcome to Blotwick. To get you started, here's ",
+        "how it works:",
+        "",
+        "Blotwick is a quick noting program that allows you ",
+        "to store notes quickly and easily with just one click of ",
+        "your mouse.",
+        "You can go into the menu by right-clicking on ",
+        "Blotwicks icon.",
+        "In this new version, the design has changed some ",
+        "major and minor features has been added or ",
+        "corrected. To view a complete list, check the version ",
+        "history on http://www.blotwick.org.",
+        "",
+        "Thank you for using Blotwick!",
+        "",
+        "Tip: To delete this text and to start using Blotwick, ",
+        "press ",
+        "the delete button:",
+        "",
+        "Tip: to hide Blotwick, you can always press ESC.",
+        "",
+        "",
+    };
+    QString text;
+    for (const char *line : lines)
+        text += QLatin1String(line) + u'\n';
+    return text;
+}
+
+// ---- commands ----
+
+void TForm1::Label1Click()
+{
+    app()->guard([&] {
+        app()->minimise();
+        saveNote(dataPath());
+    });
+}
+
+void TForm1::Label2Click()
+{
+    app()->guard([&] {
+        ui->Memo1->selectAll();
+        QGuiApplication::clipboard()->setText(notearea::text(ui->Memo1));
+    });
+}
+
+void TForm1::Label3Click()
+{
+    app()->guard([&] {
+        QString text = QGuiApplication::clipboard()->text();
+        if (text.isEmpty())
+            return;
+        text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+        text.replace(u'\r', u'\n');
+        ui->Memo1->insertPlainText(text);
+    });
+}
+
+void TForm1::Label5Click()
+{
+    app()->guard([&] {
+        if (m_deleteAsk)
+            showDialogWindow(m_deleteAsk);
+    });
+}
+
+void TForm1::keyPressEvent(QKeyEvent *event)
+{
+    // Reached for keys pressed in the window and for those the note area leaves alone, Esc among them.
+    if (event->key() == Qt::Key_Escape)
+        Label1Click();
+    QWidget::keyPressEvent(event);
+}
+
+void TForm1::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (!m_initialised) {
+        m_initialised = true;
+        FormShow();
+    }
+}
+
+void TForm1::FormShow()
+{
+    app()->guard([&] {
+        loadSettings(settingsPath());
+        if (noteFileExists(dataPath()))
+            loadNote(dataPath());
+        placeWindow();
+        // "Minimize Blotwick to tray on start" does just that, whatever the pointer switch says.
+        if (m_options && m_options->takeSettings().minimize)
+            m_timer1->start();
+    });
+}
+
+void TForm1::placeWindow()
+{
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    // The whole screen, task bar included, as the note has always been placed.
+    const QRect whole = screen->geometry();
+    const QSize outer = frameGeometry().size();
+    move(whole.x() + whole.width() - outer.width() - 3, whole.y() + whole.height() - outer.height() - 30);
+}
+
+// ---- files ----
+
+void TForm1::loadSettings(const QString &path)
+{
+    const Settings settings = ::loadSettings(path);
+    if (m_options)
+        m_options->putSettings(settings);
+    // Key codes first: enabling registers the combination that is in place.
+    m_fisHotKey1->setKeyCode(settings.hot1);
+    m_fisHotKey2->setKeyCode(settings.hot2);
+    m_fisHotKey1->setEnabled(settings.hot1Enabled);
+    m_fisHotKey2->setEnabled(settings.hot2Enabled);
+}
+
+void TForm1::loadNote(const QString &path)
+{
+    const QString text = readNoteFile(path);
+    if (text != notearea::text(ui->Memo1))
+        notearea::setText(ui->Memo1, text);
+}
+
+void TForm1::saveNote(const QString &path)
+{
+    writeNoteFile(path, notearea::text(ui->Memo1));
+}
+
+// ---- tray ----
+
+void TForm1::CoolTrayIcon1Click()
+{
+    app()->guard([&] {
+        app()->restore();
+        if (m_options && m_options->cursorMove())
+            QCursor::setPos(frameGeometry().topLeft() + QPoint(10, 10));
+    });
+}
+
+void TForm1::Saveas1Click()
+{
+    app()->guard([&] {
+        // Made on first use: building a file dialog costs start-up time, and most runs never save elsewhere.
+        if (!m_saveDialog) {
+            m_saveDialog = new QFileDialog(nullptr);
+            m_saveDialog->setObjectName(QStringLiteral("SaveDialog1"));
+            m_saveDialog->setAcceptMode(QFileDialog::AcceptSave);
+            m_saveDialog->setFileMode(QFileDialog::AnyFile);
+            // The user's name is taken as typed: no extension added, no question before replacing.
+            m_saveDialog->setOption(QFileDialog::DontConfirmOverwrite, true);
+            m_saveDialog->setNameFilters({QStringLiteral("Text files (*.txt)"), QStringLiteral("All files (*)")});
+            m_saveDialog->setWindowTitle(QStringLiteral("Save as"));
+            connect(this, &QObject::destroyed, m_saveDialog, &QObject::deleteLater);
+        }
+        m_saveDialog->selectNameFilter(QStringLiteral("All files (*)"));
+        if (m_saveDialog->exec() != QDialog::Accepted)
+            return;
+        const QStringList files = m_saveDialog->selectedFiles();
+        if (!files.isEmpty())
+            saveNote(files.constFirst());
+    });
+}
+
+void TForm1::Exit1Click()
+{
+    // Typed text is never dropped: the note is saved first, and a failed save keeps the program running.
+    app()->guard([&] {
+        saveNote(dataPath());
+        app()->terminate();
+    });
+}
+
+void TForm1::Options1Click()
+{
+    app()->guard([&] {
+        if (m_options)
+            showDialogWindow(m_options);
+    });
+}
+
+void TForm1::About1Click()
+{
+    app()->guard([&] {
+        if (m_about)
+            showDialogWindow(m_about);
+    });
+}
+
+void TForm1::Timer1Timer()
+{
+    app()->guard([&] {
+        app()->minimise();
+        m_timer1->stop();
+    });
+}
+
+qsizetype TForm1::noteByteCount() const
+{
+    const QString text = notearea::text(ui->Memo1);
+    return text.toLocal8Bit().size() + text.count(u'\n');
+}
+
+void TForm1::Timer2Timer()
+{
+    app()->guard([&] {
+        // Counting converts the whole note: do it only after a change, so a large note costs nothing
+        // while it stands still.
+        if (m_noteChanged) {
+            m_byteCount = noteByteCount();
+            m_noteChanged = false;
+        }
+        m_tray->setHint(QStringLiteral("Blotwick remembering %1 characters.").arg(m_byteCount));
+    });
+}
+
+// ---- hotkeys ----
+
+void TForm1::fisHotKey1HotKey()
+{
+    CoolTrayIcon1Click();
+}
+
+void TForm1::fisHotKey2HotKey()
+{
+    Label1Click();
+}
+
+// ---- ending ----
+
+void TForm1::endRequested()
+{
+    app()->guard([&] {
+        saveNote(dataPath());
+        app()->terminate();
+    });
+}
+
+void TForm1::closeEvent(QCloseEvent *event)
+{
+    // The window manager's close ends the program, but never at the cost of the note.
+    event->ignore();
+    endRequested();
+}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Error.h"
+#include "TrayIcon.h"
 
 #include <QObject>
 #include <QPointer>
@@ -46,6 +47,10 @@ public:
     // Ends the run loop.
     void terminate();
 
+    // Turns SIGTERM, SIGINT and SIGHUP into terminationRequested(), delivered on the event loop, so the
+    // program can end in order (save first) instead of dying where it stands.
+    void watchTerminationSignals();
+
     // Runs a handler's body; an Error (or any other exception) ends it there and is shown in the
     // standard error message.
     template <typename F> void guard(F &&body) noexcept
@@ -71,6 +76,8 @@ public:
 
 signals:
     void minimisedChanged(bool minimised);
+    // The system asked the program to end (a signal, or the end of the desktop session).
+    void terminationRequested();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -84,6 +91,7 @@ private:
     bool m_minimised = false;
     bool m_changingState = false;
     ErrorSink m_errorSink;
+    int m_signalFds[2] = {-1, -1};
 };
 
 // The application object, for handlers: app()->guard([&] { ... });

@@ -1,1 +1,60 @@
-// placeholder: replaced by its implementation
+#include "NoteArea.h"
+
+#include <QPlainTextEdit>
+#include <QTextBlock>
+#include <QTextDocument>
+
+namespace {
+constexpr char BackgroundProperty[] = "blotwickBackground";
+constexpr char CharsetProperty[] = "blotwickCharset";
+} // namespace
+
+namespace notearea {
+
+QString text(const QPlainTextEdit *area)
+{
+    // toPlainText() would turn no-break spaces into plain ones; the raw text keeps every character and
+    // marks each line break with a paragraph separator (Shift+Enter inserts a line separator).
+    QString raw = area->document()->toRawText();
+    for (QChar &c : raw) {
+        if (c == QChar::ParagraphSeparator || c == QChar::LineSeparator)
+            c = u'\n';
+    }
+    return raw;
+}
+
+void setText(QPlainTextEdit *area, const QString &text)
+{
+    area->setPlainText(text);
+}
+
+void setFont(QPlainTextEdit *area, const FontSpec &font)
+{
+    QFont f = area->font();
+    f.setFamily(font.face);
+    if (font.size > 0)
+        f.setPointSize(qMin(font.size, 500));
+    else if (font.size < 0)
+        f.setPixelSize(qMin(-font.size, 500)); // a negative size is a height in pixels
+    area->setFont(f);
+    area->setProperty(CharsetProperty, int(font.charset));
+    QPalette palette = area->palette();
+    palette.setColor(QPalette::Text, color::toQColor(font.colour));
+    area->setPalette(palette);
+}
+
+void setBackground(QPlainTextEdit *area, TColor colour)
+{
+    QPalette palette = area->palette();
+    palette.setColor(QPalette::Base, color::toQColor(colour));
+    area->setPalette(palette);
+    area->setProperty(BackgroundProperty, colour);
+}
+
+TColor background(const QPlainTextEdit *area)
+{
+    const QVariant stored = area->property(BackgroundProperty);
+    return stored.isValid() ? TColor(stored.toInt()) : color::Window;
+}
+
+} // namespace notearea

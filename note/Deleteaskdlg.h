@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QDialog>
+
+#include <memory>
+
+class QPlainTextEdit;
+
+namespace Ui {
+class TDeleteask;
+}
+
+// Asks before the note is wiped. Shown without waiting; closing it only hides it.
+class TDeleteask : public QDialog {
+    Q_OBJECT
+
+public:
+    explicit TDeleteask(QPlainTextEdit *noteArea, QWidget *parent = nullptr);
+    ~TDeleteask() override;
+
+    void Button1Click(); // "Yes"
+    void Button2Click(); // "No"
+
+private:
+    std::unique_ptr<Ui::TDeleteask> ui;
+    QPlainTextEdit *m_noteArea;
+};

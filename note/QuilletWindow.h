@@ -1,0 +1,107 @@
+#pragma once
+
+#include <QString>
+#include <QWidget>
+
+#include <memory>
+
+class GlobalHotKey;
+class QAction;
+class QFileDialog;
+class QMenu;
+class QPlainTextEdit;
+class QTimer;
+class TDeleteask;
+class TForm2;
+class TForm3;
+class TrayIcon;
+
+namespace Ui {
+class TForm1;
+}
+
+// The note window: a small borderless window on top of the others near the bottom-right corner of
+// the screen, holding the note. It owns the tray icon and its menu, the save dialog, the start-up
+// minimise and hint timers, and the two system-wide hotkeys.
+class TForm1 : public QWidget {
+    Q_OBJECT
+
+public:
+    // folder: the program folder, ending in a separator; the settings and note files live there.
+    explicit TForm1(QString folder, QWidget *parent = nullptr);
+    ~TForm1() override;
+
+    // The other windows of the set, created after this one.
+    void setWindows(TForm2 *options, TForm3 *about, TDeleteask *deleteAsk);
+
+    QPlainTextEdit *noteArea() const;
+    QString settingsPath() const { return m_folder + QStringLiteral("settings.bwk"); }
+    QString dataPath() const { return m_folder + QStringLiteral("data.bwk"); }
+
+    // The text the note area holds on a first start.
+    static QString startUpText();
+
+    // Commands
+    void Label1Click(); // Minimize: hide into the tray, then save the note
+    void Label2Click(); // Copy everything
+    void Label3Click(); // Paste at the caret
+    void Label5Click(); // Delete (asks first)
+    void FormShow();    // show-time initialisation, once
+
+    // Tray
+    void CoolTrayIcon1Click(); // the Show command
+    void Saveas1Click();
+    void Exit1Click();
+    void Options1Click();
+    void About1Click();
+    void Timer1Timer(); // start-up minimise
+    void Timer2Timer(); // hint refresh
+
+    // Hotkeys
+    void fisHotKey1HotKey(); // show
+    void fisHotKey2HotKey(); // hide
+
+    // The system asks the program to end: save first; when the save fails, say so and keep running.
+    void endRequested();
+
+    // Operations on the two files.
+    void loadSettings(const QString &path);
+    void loadNote(const QString &path);
+    void saveNote(const QString &path);
+
+    // Parts tests look at.
+    TrayIcon *trayIcon() const { return m_tray; }
+    QMenu *popupMenu() const { return m_popupMenu; }
+    QFileDialog *saveDialog() const { return m_saveDialog; }
+    QTimer *startUpMinimiseTimer() const { return m_timer1; }
+    GlobalHotKey *showHotKey() const { return m_fisHotKey1; }
+    GlobalHotKey *hideHotKey() const { return m_fisHotKey2; }
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void placeWindow();
+    // The note's length in bytes of the file, each line break counting two.
+    qsizetype noteByteCount() const;
+
+    std::unique_ptr<Ui::TForm1> ui;
+    QString m_folder;
+    TForm2 *m_options = nullptr;
+    TForm3 *m_about = nullptr;
+    TDeleteask *m_deleteAsk = nullptr;
+
+    TrayIcon *m_tray = nullptr;
+    QMenu *m_popupMenu = nullptr;
+    QFileDialog *m_saveDialog = nullptr;
+    QTimer *m_timer1 = nullptr;
+    QTimer *m_timer2 = nullptr;
+    GlobalHotKey *m_fisHotKey1 = nullptr;
+    GlobalHotKey *m_fisHotKey2 = nullptr;
+
+    bool m_initialised = false;
+    bool m_noteChanged = true;
+    qsizetype m_byteCount = 0;
+};

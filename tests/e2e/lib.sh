@@ -1,0 +1,200 @@
+# Shared steps of the desktop tests: a private Xvfb display with a tray host, the program copied into a
+# folder of its own, and ways to find and watch its windows. Source it, then call e2e_setup "$@".
+#
+#   E2E_DISPLAY=:45   use this display number instead of the first free one from :90 on
+#   E2E_KEEP=1        keep the temporary folder for a look afterwards
+
+set -euo pipefail
+
+E2E_PIDS=()
+APP_PID=""
+E2E_FAILED=0
+
+log() { printf '[%s] %s\n' "$(date +%H:%M:%S.%3N)" "$*"; }
+
+fail() {
+    log "FAIL: $*"
+    E2E_FAILED=1
+    if [ -n "${APP_LOG:-}" ] && [ -f "$APP_LOG" ]; then
+        log "program output:"
+        sed 's/^/    /' "$APP_LOG" | tail -n 40 || true
+    fi
+    exit 1
+}
+
+check() { # check "what" command... : fails the test with "what" when the command fails
+    local what=$1
+    shift
+    if ! "$@"; then fail "$what"; fi
+    log "ok: $what"
+}
+
+# wait_for SECONDS command... : polls every 20 ms until the command succeeds; false on time-out.
+wait_for() {
+    local deadline=$((SECONDS + $1))
+    shift
+    while ! "$@" >/dev/null 2>&1; do
+        [ $SECONDS -ge $deadline ] && return 1
+        sleep 0.02
+    done
+    return 0
+}
+
+e2e_cleanup() {
+    local rc=$?
+    set +e
+    for ((i = ${#E2E_PIDS[@]} - 1; i >= 0; i--)); do
+        kill "${E2E_PIDS[$i]}" 2>/dev/null
+    done
+    for pid in "${E2E_PIDS[@]}"; do
+        for _ in $(seq 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.02; done
+        kill -9 "$pid" 2>/dev/null
+    done
+    if [ "${E2E_KEEP:-0}" = 1 ] || [ $rc -ne 0 ]; then
+        log "kept $E2E_TMP"
+    else
+        chmod -R u+w "$E2E_TMP" 2>/dev/null
+        rm -rf "$E2E_TMP"
+    fi
+    exit $rc
+}
+
+free_display() {
+    local n=90
+    while [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ]; do n=$((n + 1)); done
+    echo ":$n"
+}
+
+# e2e_setup BLOTWICK_BINARY : makes the folder, starts the display (no tray yet).
+e2e_setup() {
+    BLOTWICK_BIN=$(readlink -f "$1")
+    E2E_DIR=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+    XPROBE=$(dirname "$BLOTWICK_BIN")/tests/e2e/xprobe
+    E2E_TMP=$(mktemp -d /tmp/blotwick-e2e.XXXXXX)
+    trap e2e_cleanup EXIT
+    trap 'exit 130' INT TERM
+    export XDG_RUNTIME_DIR="$E2E_TMP/runtime"
+    export XDG_CONFIG_HOME="$E2E_TMP/config"
+    export HOME="$E2E_TMP/home"
+    mkdir -p -m 0700 "$XDG_RUNTIME_DIR" "$XDG_CONFIG_HOME" "$HOME"
+    unset DBUS_SESSION_BUS_ADDRESS QT_QPA_PLATFORM WAYLAND_DISPLAY
+    APP_DIR="$E2E_TMP/app"
+    mkdir -p "$APP_DIR"
+    cp "$BLOTWICK_BIN" "$APP_DIR/blotwick"
+    APP_LOG="$E2E_TMP/blotwick.log"
+    start_display
+}
+
+start_display() {
+    export DISPLAY=${E2E_DISPLAY:-$(free_display)}
+    Xvfb "$DISPLAY" -screen 0 1280x1024x24 -nolisten tcp -noreset >"$E2E_TMP/xvfb.log" 2>&1 &
+    E2E_PIDS+=($!)
+    wait_for 10 xdpyinfo -display "$DISPLAY" || fail "Xvfb did not start on $DISPLAY"
+    log "display $DISPLAY"
+}
+
+start_tray() {
+    trayer --edge top --align right --widthtype request --height 24 --SetDockType true \
+        --SetPartialStrut true --transparent false >"$E2E_TMP/trayer.log" 2>&1 &
+    TRAY_PID=$!
+    E2E_PIDS+=($TRAY_PID)
+    wait_for 10 "$XPROBE" owner _NET_SYSTEM_TRAY_S0 || fail "the tray host did not start"
+}
+
+stop_tray() {
+    kill "$TRAY_PID" 2>/dev/null || true
+    wait_for 5 bash -c "! kill -0 $TRAY_PID 2>/dev/null" || true
+    wait_for 5 bash -c "! '$XPROBE' owner _NET_SYSTEM_TRAY_S0" || true
+}
+
+start_wm() {
+    openbox --sm-disable >"$E2E_TMP/openbox.log" 2>&1 &
+    E2E_PIDS+=($!)
+    wait_for 10 "$XPROBE" owner WM_S0 || fail "the window manager did not start"
+}
+
+# start_app : starts the copied program in its folder (the working directory is elsewhere on purpose).
+start_app() {
+    (cd "$E2E_TMP" && exec "$APP_DIR/blotwick" >>"$APP_LOG" 2>&1) &
+    APP_PID=$!
+    E2E_PIDS+=($APP_PID)
+    log "started blotwick, pid $APP_PID"
+}
+
+app_running() { kill -0 "$APP_PID" 2>/dev/null && [ "$(ps -o stat= -p "$APP_PID" | cut -c1)" != Z ]; }
+
+# Window facts from xwininfo: map state, absolute position and size.
+win_info() { [ -n "$1" ] && [ "$1" != 0 ] && xwininfo -id "$1" 2>/dev/null; }
+win_state() { win_info "$1" | awk '/Map State:/ {print $3}'; }
+win_x() { win_info "$1" | awk '/Absolute upper-left X:/ {print $4}'; }
+win_y() { win_info "$1" | awk '/Absolute upper-left Y:/ {print $4}'; }
+win_w() { win_info "$1" | awk '/Width:/ {print $2}'; }
+win_h() { win_info "$1" | awk '/Height:/ {print $2}'; }
+is_viewable() { [ "$(win_state "$1")" = IsViewable ]; }
+is_unmapped() { [ "$(win_state "$1")" = IsUnMapped ]; }
+
+# The program's top-level windows of a given size (W H), one id a line.
+windows_of_size() {
+    local w
+    for w in $(xdotool search --all --pid "$APP_PID" 2>/dev/null || true); do
+        if [ "$(win_w "$w")" = "$1" ] && [ "$(win_h "$w")" = "$2" ]; then echo "$w"; fi
+    done
+}
+
+# The note window: 281 x 153, named "Blotwick".
+note_window() {
+    local w
+    for w in $(xdotool search --all --pid "$APP_PID" --name '^Blotwick$' 2>/dev/null || true); do
+        if [ "$(win_w "$w")" = 281 ] && [ "$(win_h "$w")" = 153 ]; then
+            echo "$w"
+            return 0
+        fi
+    done
+    return 1
+}
+
+# The tray icon: a small window of the program reparented away from the root window and viewable.
+tray_icon() {
+    local root w parent
+    root=$(xwininfo -root | awk '/Window id:/ {print $4}')
+    for w in $(xdotool search --all --pid "$APP_PID" 2>/dev/null || true); do
+        [ "$(win_w "$w")" -le 64 ] 2>/dev/null || continue
+        parent=$(xwininfo -id "$w" -tree 2>/dev/null | awk '/Parent window id:/ {print $4}')
+        if [ -n "$parent" ] && [ "$parent" != "$root" ] && is_viewable "$w"; then
+            echo "$w"
+            return 0
+        fi
+    done
+    return 1
+}
+
+# An error box of the program: a window named "Blotwick" that is not the note window.
+error_box() {
+    local w
+    for w in $(xdotool search --all --onlyvisible --pid "$APP_PID" --name '^Blotwick$' 2>/dev/null || true); do
+        if [ "$(win_w "$w")" != 281 ] || [ "$(win_h "$w")" != 153 ]; then
+            echo "$w"
+            return 0
+        fi
+    done
+    return 1
+}
+
+# wait_note_window : sets NOTE to the note window's id.
+wait_note_window() {
+    wait_for 15 note_window || fail "the note window did not appear"
+    NOTE=$(note_window)
+}
+
+wait_tray_icon() {
+    wait_for 15 tray_icon || fail "the tray icon was not embedded"
+    ICON=$(tray_icon)
+}
+
+click_tray_icon() { xdotool mousemove --window "$ICON" 11 11 click "${1:-1}"; }
+
+pointer_xy() { xdotool getmouselocation --shell | awk -F= '/^X=|^Y=/ {printf "%s ", $2}' | sed 's/ $//'; }
+
+file_bytes() { od -An -c "$1" | tr -s ' ' | sed 's/^ //'; }
+
+screenshot() { import -window root "$1" 2>/dev/null || true; }

@@ -1,0 +1,114 @@
+// A small X11 probe for the desktop tests: what shell tools cannot ask the X server.
+//   xprobe owner SELECTION        prints the selection's owner window (0 when none); exit 1 when none
+//   xprobe grab KEYSYM MODS...    holds a passive grab on the root window (as another program would)
+//                                 until stdin closes; prints "grabbed" or "refused"
+//   xprobe wmstate WINDOW         prints the window's _NET_WM_STATE atoms, one a line
+#include <xcb/xcb.h>
+#include <xcb/xcb_keysyms.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <unistd.h>
+
+namespace {
+
+xcb_atom_t atom(xcb_connection_t *c, const char *name)
+{
+    xcb_intern_atom_reply_t *r = xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, strlen(name), name), nullptr);
+    xcb_atom_t a = r ? r->atom : XCB_ATOM_NONE;
+    free(r);
+    return a;
+}
+
+std::string atomName(xcb_connection_t *c, xcb_atom_t a)
+{
+    xcb_get_atom_name_reply_t *r = xcb_get_atom_name_reply(c, xcb_get_atom_name(c, a), nullptr);
+    std::string name = r ? std::string(xcb_get_atom_name_name(r), xcb_get_atom_name_name_length(r)) : "";
+    free(r);
+    return name;
+}
+
+uint16_t modifierMask(const char *name)
+{
+    const std::string n(name);
+    if (n == "shift") return XCB_MOD_MASK_SHIFT;
+    if (n == "ctrl") return XCB_MOD_MASK_CONTROL;
+    if (n == "alt") return XCB_MOD_MASK_1;
+    if (n == "mod2") return XCB_MOD_MASK_2;
+    if (n == "lock") return XCB_MOD_MASK_LOCK;
+    if (n == "super") return XCB_MOD_MASK_4;
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (argc < 3) {
+        fprintf(stderr, "usage: xprobe owner SELECTION | grab KEYSYM [MODS...] | wmstate WINDOW\n");
+        return 2;
+    }
+    int screenNumber = 0;
+    xcb_connection_t *c = xcb_connect(nullptr, &screenNumber);
+    if (xcb_connection_has_error(c)) {
+        fprintf(stderr, "xprobe: cannot open display\n");
+        return 2;
+    }
+    xcb_screen_iterator_t it = xcb_setup_roots_iterator(xcb_get_setup(c));
+    for (int i = 0; i < screenNumber; ++i)
+        xcb_screen_next(&it);
+    xcb_window_t root = it.data->root;
+
+    const std::string command = argv[1];
+    if (command == "owner") {
+        xcb_get_selection_owner_reply_t *r =
+            xcb_get_selection_owner_reply(c, xcb_get_selection_owner(c, atom(c, argv[2])), nullptr);
+        const xcb_window_t owner = r ? r->owner : 0;
+        free(r);
+        printf("%u\n", owner);
+        return owner ? 0 : 1;
+    }
+    if (command == "grab") {
+        const unsigned long keysym = strtoul(argv[2], nullptr, 0);
+        uint16_t mods = 0;
+        for (int i = 3; i < argc; ++i)
+            mods |= modifierMask(argv[i]);
+        xcb_key_symbols_t *symbols = xcb_key_symbols_alloc(c);
+        xcb_keycode_t *codes = xcb_key_symbols_get_keycode(symbols, xcb_keysym_t(keysym));
+        bool ok = codes && codes[0] != XCB_NO_SYMBOL;
+        for (int i = 0; ok && codes[i] != XCB_NO_SYMBOL; ++i) {
+            xcb_generic_error_t *e = xcb_request_check(
+                c, xcb_grab_key_checked(c, 1, root, mods, codes[i], XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_ASYNC));
+            if (e) {
+                ok = false;
+                free(e);
+            }
+        }
+        free(codes);
+        printf(ok ? "grabbed\n" : "refused\n");
+        fflush(stdout);
+        char buffer[64];
+        while (read(0, buffer, sizeof buffer) > 0) {
+        }
+        xcb_key_symbols_free(symbols);
+        xcb_disconnect(c);
+        return ok ? 0 : 1;
+    }
+    if (command == "wmstate") {
+        const xcb_window_t window = xcb_window_t(strtoul(argv[2], nullptr, 0));
+        xcb_get_property_reply_t *r = xcb_get_property_reply(
+            c, xcb_get_property(c, 0, window, atom(c, "_NET_WM_STATE"), XCB_ATOM_ATOM, 0, 64), nullptr);
+        if (r) {
+            const auto *atoms = static_cast<const xcb_atom_t *>(xcb_get_property_value(r));
+            const int n = xcb_get_property_value_length(r) / int(sizeof(xcb_atom_t));
+            for (int i = 0; i < n; ++i)
+                printf("%s\n", atomName(c, atoms[i]).c_str());
+            free(r);
+        }
+        return 0;
+    }
+    fprintf(stderr, "xprobe: unknown command %s\n", argv[1]);
+    return 2;
+}
