@@ -1,11 +1,18 @@
 #pragma once
 
 #include "persistence/Settings.h"
+#include "platform/FontSpec.h"
+#include "platform/StartUpEntry.h"
 
+#include <QColor>
 #include <QDialog>
 
+#include <functional>
 #include <memory>
+#include <utility>
 
+class FontColorDialog;
+class QColorDialog;
 class QPlainTextEdit;
 
 namespace Ui {
@@ -18,6 +25,9 @@ class TForm2 : public QDialog {
     Q_OBJECT
 
 public:
+    // Starts the program file detached, without arguments; false when it could not be started.
+    using ProgramStarter = std::function<bool(const QString &program)>;
+
     // noteArea: the note window's note area, which font and colour changes act on and OK saves;
     // folder: the program folder, where OK writes "settings.bwk" and "data.bwk".
     TForm2(QPlainTextEdit *noteArea, QString folder, QWidget *parent = nullptr);
@@ -32,8 +42,32 @@ public:
     // The "cursormove" switch (CheckBox2), read live.
     bool cursorMove() const;
 
+    // How OK starts the new instance; tests put a recorder here.
+    void setProgramStarter(ProgramStarter starter) { m_startProgram = std::move(starter); }
+
 private:
+    void Button1Click();
+    void Button2Click();
+    void Button4Click();
+    void Button5Click();
+    void Button6Click();
+
+    QString inFolder(const QString &fileName) const;
+    FontColorDialog *fontDialog();
+    QColorDialog *colorDialog();
+
     std::unique_ptr<Ui::TForm2> ui;
     QPlainTextEdit *m_noteArea;
     QString m_folder;
+
+    // The options font: the home of "font", "size", "charset" and "fntclr".
+    FontSpec m_font;
+    // The colour last confirmed in the colour chooser during this run.
+    QColor m_lastColour = Qt::black;
+    // The choosers are built on first use; building them loads the font list, which start-up need not wait
+    // for.
+    FontColorDialog *m_FontDialog1 = nullptr;
+    QColorDialog *m_ColorDialog1 = nullptr;
+    StartUpEntry m_PDJStartUp1;
+    ProgramStarter m_startProgram;
 };
