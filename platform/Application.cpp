@@ -133,6 +133,7 @@ void Application::restore()
 
 void Application::terminate()
 {
+    emit terminating();
     QCoreApplication::exit(0);
 }
 

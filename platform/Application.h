@@ -78,6 +78,8 @@ signals:
     void minimisedChanged(bool minimised);
     // The system asked the program to end (a signal, or the end of the desktop session).
     void terminationRequested();
+    // terminate() was called: the run loop ends.
+    void terminating();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

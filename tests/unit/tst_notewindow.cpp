@@ -1,0 +1,523 @@
+// The note window through real key and mouse events, on the offscreen platform (no tray there, so
+// minimising goes to the task bar; the tray itself is covered by the desktop tests).
+#include "about/AboutWindow.h"
+#include "note/Deleteaskdlg.h"
+#include "note/QuilletWindow.h"
+#include "options/OptionsWindow.h"
+#include "persistence/NoteFile.h"
+#include "platform/Application.h"
+#include "platform/GlobalHotKey.h"
+#include "platform/NoteArea.h"
+#include "platform/TrayIcon.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QCursor>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QLabel>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <memory>
+
+namespace {
+
+QByteArray readAll(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+}
+
+void writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(bytes);
+}
+
+// The window set as the program makes it, in a folder of its own.
+struct Program {
+    QTemporaryDir dir;
+    QString folder = dir.path() + u'/';
+    Application application;
+    QStringList errors;
+    std::unique_ptr<TForm1> form1;
+    std::unique_ptr<TForm2> form2;
+    std::unique_ptr<TForm3> form3;
+    std::unique_ptr<TDeleteask> deleteAsk;
+
+    Program()
+    {
+        application.setTitle(QStringLiteral("Blotwick"));
+        application.setErrorSink([this](const QString &text) { errors << text; });
+    }
+
+    // Creates the windows; files put in the folder before this are what the program finds at start.
+    void create()
+    {
+        form1 = std::make_unique<TForm1>(folder);
+        application.setMainWindow(form1.get());
+        form2 = std::make_unique<TForm2>(form1->noteArea(), folder);
+        form3 = std::make_unique<TForm3>();
+        deleteAsk = std::make_unique<TDeleteask>(form1->noteArea());
+        form1->setWindows(form2.get(), form3.get(), deleteAsk.get());
+    }
+
+    void start()
+    {
+        create();
+        form1->show();
+        form1->activateWindow();
+    }
+
+    QPlainTextEdit *memo() const { return form1->noteArea(); }
+    QString note() const { return notearea::text(memo()); }
+    QString dataPath() const { return folder + QStringLiteral("data.bwk"); }
+    QString settingsPath() const { return folder + QStringLiteral("settings.bwk"); }
+    template <typename T> T *child(const char *name) const { return form1->findChild<T *>(QLatin1String(name)); }
+};
+
+void clickLabel(QLabel *label)
+{
+    QVERIFY(label);
+    QTest::mouseClick(label, Qt::LeftButton, {}, label->rect().center());
+}
+
+} // namespace
+
+class NoteWindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void startUpTextIsTheWelcome();
+    void firstStartShowsWelcomeAtBottomRightAndMinimises();
+    void startUpMinimiseFollowsTheMinimizeSwitch_data();
+    void startUpMinimiseFollowsTheMinimizeSwitch();
+    void savedNoteAndLookComeBack();
+    void unreadableNoteKeepsDesignPlace();
+    void escapeAndMinimizeSaveTheNote_data();
+    void escapeAndMinimizeSaveTheNote();
+    void failedSaveOnMinimizeIsShown();
+    void copySelectsAndCopiesEverything();
+    void pasteInsertsAtTheCaret();
+    void deleteAsksFirst();
+    void hintCountsBytes_data();
+    void hintCountsBytes();
+    void hintIsEmptyBeforeTheFirstTick();
+    void menuItems();
+    void saveAsWritesWhereTheUserPicks();
+    void saveAsFailureLeavesNoteAlone();
+    void showCommandRestoresAndMovesPointer();
+    void exitSavesFirst();
+    void closeRequestSavesOrStays();
+    void hotKeysConfiguredFromSettings();
+};
+
+void NoteWindowTest::startUpTextIsTheWelcome()
+{
+    const QStringList lines = TForm1::startUpText().split(u'\n');
+    QCOMPARE(lines.size(), 23); // 22 lines, each followed by a break
+    QCOMPARE(lines.at(0), QStringLiteral("Welcome to Blotwick. To get you started, here's "));
+    QCOMPARE(lines.at(3), QStringLiteral("Blotwick is a quick noting program that allows you "));
+    QCOMPARE(lines.at(11), QStringLiteral("history on http://www.blotwick.org."));
+    QCOMPARE(lines.at(16), QStringLiteral("press "));
+    QCOMPARE(lines.at(19), QStringLiteral("Tip: to hide Blotwick, you can always press ESC."));
+    QVERIFY(lines.at(20).isEmpty() && lines.at(21).isEmpty() && lines.at(22).isEmpty());
+}
+
+void NoteWindowTest::firstStartShowsWelcomeAtBottomRightAndMinimises()
+{
+    Program p;
+    p.start();
+    QCOMPARE(p.note(), TForm1::startUpText());
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    QCOMPARE(p.form1->frameGeometry().size(), QSize(281, 153));
+    QCOMPARE(p.form1->pos(), QPoint(screen.width() - 281 - 3, screen.height() - 153 - 30));
+    QVERIFY(p.form1->windowFlags() & Qt::FramelessWindowHint);
+    QVERIFY(p.form1->windowFlags() & Qt::WindowStaysOnTopHint);
+    QTRY_VERIFY(p.application.isMinimised());
+    QVERIFY(!p.form1->startUpMinimiseTimer()->isActive());
+    QVERIFY(!QFile::exists(p.dataPath())); // the start-up minimise does not save
+    QVERIFY(!QFile::exists(p.settingsPath()));
+    QVERIFY(p.errors.isEmpty());
+}
+
+void NoteWindowTest::startUpMinimiseFollowsTheMinimizeSwitch_data()
+{
+    QTest::addColumn<QByteArray>("settings");
+    QTest::addColumn<bool>("minimises");
+    QTest::newRow("both on") << QByteArray("minimize=1\r\ncursormove=1\r\n") << true;
+    QTest::newRow("minimize only") << QByteArray("minimize=1\r\ncursormove=0\r\n") << true;
+    QTest::newRow("cursormove only") << QByteArray("minimize=0\r\ncursormove=1\r\n") << false;
+    QTest::newRow("both off") << QByteArray("minimize=0\r\ncursormove=0\r\n") << false;
+}
+
+void NoteWindowTest::startUpMinimiseFollowsTheMinimizeSwitch()
+{
+    QFETCH(QByteArray, settings);
+    QFETCH(bool, minimises);
+    Program p;
+    writeFile(p.settingsPath(), "[settings]\r\n" + settings);
+    p.start();
+    QCOMPARE(p.form1->startUpMinimiseTimer()->isActive(), minimises);
+    QTest::qWait(20);
+    QCOMPARE(p.application.isMinimised(), minimises);
+    QCOMPARE(p.form1->isVisible() && !p.form1->isMinimized(), !minimises);
+}
+
+void NoteWindowTest::savedNoteAndLookComeBack()
+{
+    Program p;
+    writeFile(p.settingsPath(), "[settings]\r\nfont=DejaVu Sans\r\nsize=12\r\nfntclr=255\r\nbgclr=65280\r\n"
+                                "minimize=0\r\n");
+    writeFile(p.dataPath(), "first\r\nsecond\nthird");
+    p.start();
+    QCOMPARE(p.note(), QStringLiteral("first\nsecond\nthird"));
+    QCOMPARE(p.memo()->font().family(), QStringLiteral("DejaVu Sans"));
+    QCOMPARE(p.memo()->font().pointSize(), 12);
+    QCOMPARE(p.memo()->palette().color(QPalette::Text), QColor(255, 0, 0));
+    QCOMPARE(p.memo()->palette().color(QPalette::Base), QColor(0, 255, 0));
+    QVERIFY(p.memo()->hasFocus() || QApplication::focusWidget() == p.memo());
+}
+
+void NoteWindowTest::unreadableNoteKeepsDesignPlace()
+{
+    Program p;
+    QVERIFY(QDir(p.folder).mkdir(QStringLiteral("data.bwk"))); // exists, but cannot be read as a file
+    p.start();
+    QCOMPARE(p.errors.size(), 1);
+    QVERIFY2(p.errors.at(0).startsWith(QStringLiteral("Cannot open file \"%1\". ").arg(p.dataPath())),
+             qPrintable(p.errors.at(0)));
+    QCOMPARE(p.note(), TForm1::startUpText());
+    QCOMPARE(p.form1->pos(), QPoint(390, 122));
+    QVERIFY(!p.form1->startUpMinimiseTimer()->isActive());
+    QTest::qWait(20);
+    QVERIFY(!p.application.isMinimised());
+}
+
+void NoteWindowTest::escapeAndMinimizeSaveTheNote_data()
+{
+    QTest::addColumn<bool>("byKey");
+    QTest::newRow("Esc in the note area") << true;
+    QTest::newRow("Minimize link") << false;
+}
+
+void NoteWindowTest::escapeAndMinimizeSaveTheNote()
+{
+    QFETCH(bool, byKey);
+    Program p;
+    writeFile(p.settingsPath(), "[settings]\r\nminimize=0\r\n");
+    p.start();
+    p.memo()->selectAll();
+    QTest::keyClicks(p.memo(), QStringLiteral("ab"));
+    QTest::keyClick(p.memo(), Qt::Key_Return);
+    QTest::keyClicks(p.memo(), QStringLiteral("c"));
+    QTest::keyClick(p.memo(), Qt::Key_Return);
+    if (byKey)
+        QTest::keyClick(p.memo(), Qt::Key_Escape);
+    else
+        clickLabel(p.child<QLabel>("Label1"));
+    QVERIFY(p.application.isMinimised());
+    QCOMPARE(readAll(p.dataPath()), QByteArray("ab\r\nc\r\n"));
+    QVERIFY(p.errors.isEmpty());
+
+    // A second Minimize while minimised saves again and changes nothing else.
+    p.form1->Label1Click();
+    QVERIFY(p.application.isMinimised());
+    QCOMPARE(readAll(p.dataPath()), QByteArray("ab\r\nc\r\n"));
+}
+
+void NoteWindowTest::failedSaveOnMinimizeIsShown()
+{
+    Program p;
+    writeFile(p.settingsPath(), "[settings]\r\nminimize=0\r\n");
+    p.start();
+    QVERIFY(QDir(p.folder).mkdir(QStringLiteral("data.bwk")));
+    QTest::keyClick(p.memo(), Qt::Key_Escape);
+    QVERIFY(p.application.isMinimised());
+    QCOMPARE(p.errors.size(), 1);
+    QVERIFY2(p.errors.at(0).startsWith(QStringLiteral("Cannot create file \"%1\". ").arg(p.dataPath())),
+             qPrintable(p.errors.at(0)));
+}
+
+void NoteWindowTest::copySelectsAndCopiesEverything()
+{
+    Program p;
+    writeFile(p.settingsPath(), "[settings]\r\nminimize=0\r\n");
+    writeFile(p.dataPath(), "one\r\ntwo\xc2\xa0three");
+    p.start();
+    clickLabel(p.child<QLabel>("Label2"));
+    const QString expected = QStringLiteral("one\ntwo\u00a0three");
+    QCOMPARE(QGuiApplication::clipboard()->text(), expected);
+    QCOMPARE(p.memo()->textCursor().selectionStart(), 0);
+    QCOMPARE(p.memo()->textCursor().selectionEnd(), expected.size());
+
+    // Paste right after Copy replaces the whole note with the same text.
+    clickLabel(p.child<QLabel>("Label3"));
+    QCOMPARE(p.note(), expected);
+}
+
+void NoteWindowTest::pasteInsertsAtTheCaret()
+{
+    Program p;
+    writeFile(p.settingsPath(), "[settings]\r\nminimize=0\r\n");
+    writeFile(p.dataPath(), "abcd");
+    p.start();
+    QTextCursor cursor = p.memo()->textCursor();
+    cursor.setPosition(2);
+    p.memo()->setTextCursor(cursor);
+
+    QGuiApplication::clipboard()->setText(QStringLiteral("X\r\nY\rZ"));
+    clickLabel(p.child<QLabel>("Label3"));
+    QCOMPARE(p.note(), QStringLiteral("abX\nY\nZcd"));
+
+    QGuiApplication::clipboard()->clear();
+    clickLabel(p.child<QLabel>("Label3"));
+    QCOMPARE(p.note(), QStringLiteral("abX\nY\nZcd"));
+    QVERIFY(p.errors.isEmpty());
+}
+
+void NoteWindowTest::deleteAsksFirst()
+{
+    Program p;
+    writeFile(p.settingsPath(), "[settings]\r\nminimize=0\r\n");
+    writeFile(p.dataPath(), "keep me");
+    p.start();
+    TDeleteask *ask = p.deleteAsk.get();
+    QCOMPARE(ask->windowTitle(), QStringLiteral("Blotwick"));
+    QCOMPARE(ask->size(), QSize(303, 92));
+
+    // Enter chooses "No".
+    clickLabel(p.child<QLabel>("Label5"));
+    QVERIFY(ask->isVisible());
+    QTest::keyClick(ask, Qt::Key_Return);
+    QVERIFY(!ask->isVisible());
+    QCOMPARE(p.note(), QStringLiteral("keep me"));
+
+    // The note window stays usable while the question is open.
+    clickLabel(p.child<QLabel>("Label5"));
+    QVERIFY(ask->isVisible());
+    QTextCursor end = p.memo()->textCursor();
+    end.movePosition(QTextCursor::End);
+    p.memo()->setTextCursor(end);
+    QTest::keyClicks(p.memo(), QStringLiteral("!"));
+    QCOMPARE(p.note(), QStringLiteral("keep me!"));
+
+    // The close button changes nothing.
+    ask->close();
+    QVERIFY(!ask->isVisible());
+    QCOMPARE(p.note(), QStringLiteral("keep me!"));
+
+    // "Yes" empties the note without saving it.
+    clickLabel(p.child<QLabel>("Label5"));
+    QTest::mouseClick(ask->findChild<QPushButton *>(QStringLiteral("Button1")), Qt::LeftButton);
+    QVERIFY(!ask->isVisible());
+    QCOMPARE(p.note(), QString());
+    QCOMPARE(readAll(p.dataPath()), QByteArray("keep me"));
+    p.form1->Timer2Timer();
+    QCOMPARE(p.form1->trayIcon()->hint(), QStringLiteral("Blotwick remembering 0 characters."));
+}
+
+void NoteWindowTest::hintCountsBytes_data()
+{
+    QTest::addColumn<QString>("note");
+    QTest::addColumn<int>("count");
+    QTest::newRow("abc") << QStringLiteral("abc") << 3;
+    QTest::newRow("two lines") << QStringLiteral("ab\nc") << 5;
+    QTest::newRow("empty") << QString() << 0;
+    QTest::newRow("one") << QStringLiteral("x") << 1;
+    QTest::newRow("non-ASCII in encoded bytes") << QStringLiteral("\u00e9\u20ac") << 5;
+    QTest::newRow("a long wrapped line") << QString(1000, u'w') << 1000;
+}
+
+void NoteWindowTest::hintCountsBytes()
+{
+    QFETCH(QString, note);
+    QFETCH(int, count);
+    Program p;
+    p.create();
+    notearea::setText(p.memo(), note);
+    p.form1->Timer2Timer();
+    QCOMPARE(p.form1->trayIcon()->hint(), QStringLiteral("Blotwick remembering %1 characters.").arg(count));
+
+    // A change after a tick is seen at the next one.
+    p.memo()->appendPlainText(QStringLiteral("z"));
+    p.form1->Timer2Timer();
+    QCOMPARE(p.form1->trayIcon()->hint(),
+             QStringLiteral("Blotwick remembering %1 characters.").arg(count + (note.isEmpty() ? 1 : 3)));
+}
+
+void NoteWindowTest::hintIsEmptyBeforeTheFirstTick()
+{
+    Program p;
+    p.start();
+    QCOMPARE(p.form1->trayIcon()->hint(), QString());
+    auto *timer2 = p.form1->findChild<QTimer *>(QStringLiteral("Timer2"));
+    QVERIFY(timer2 && timer2->isActive());
+    QCOMPARE(timer2->interval(), 1000);
+    QTRY_VERIFY_WITH_TIMEOUT(!p.form1->trayIcon()->hint().isEmpty(), 3000);
+    QVERIFY(p.form1->trayIcon()->hint().startsWith(QStringLiteral("Blotwick remembering ")));
+}
+
+void NoteWindowTest::menuItems()
+{
+    Program p;
+    p.create();
+    QMenu *menu = p.form1->popupMenu();
+    QCOMPARE(menu->objectName(), QStringLiteral("PopupMenu1"));
+    const QList<QAction *> actions = menu->actions();
+    QCOMPARE(actions.size(), 5);
+    const QStringList names = {"Saveas1", "N1", "Exit1", "Options1", "About1"};
+    const QStringList texts = {"Save as...", "", "Exit\tAlt+F4", "Options\tAlt+O", "About\tAlt+A"};
+    for (int i = 0; i < actions.size(); ++i) {
+        QCOMPARE(actions.at(i)->objectName(), names.at(i));
+        QCOMPARE(actions.at(i)->text(), texts.at(i));
+        QVERIFY(actions.at(i)->shortcut().isEmpty()); // the keys only show; they run nothing
+    }
+    QVERIFY(actions.at(1)->isSeparator());
+    QCOMPARE(menu->defaultAction(), nullptr);
+}
+
+void NoteWindowTest::saveAsWritesWhereTheUserPicks()
+{
+    Program p;
+    writeFile(p.settingsPath(), "[settings]\r\nminimize=0\r\n");
+    writeFile(p.dataPath(), "line 1\r\nline 2");
+    p.start();
+    const QString target = p.folder + QStringLiteral("copy");
+    writeFile(target, "old contents that are longer");
+    QString selectedFilter;
+    QTimer::singleShot(0, [&] {
+        QFileDialog *dialog = p.form1->saveDialog();
+        QVERIFY(dialog);
+        selectedFilter = dialog->selectedNameFilter();
+        QVERIFY(dialog->testOption(QFileDialog::DontConfirmOverwrite));
+        QVERIFY(dialog->defaultSuffix().isEmpty());
+        dialog->selectNameFilter(QStringLiteral("Text files (*.txt)"));
+        dialog->selectFile(target);
+        dialog->accept();
+    });
+    p.form1->Saveas1Click();
+    QCOMPARE(selectedFilter, QStringLiteral("All files (*)"));
+    QVERIFY(!QFile::exists(target + QStringLiteral(".txt"))); // the name is taken as typed
+    QCOMPARE(readAll(target), QByteArray("line 1\r\nline 2"));
+    QVERIFY(p.errors.isEmpty());
+
+    // Cancel writes nothing.
+    QFile::remove(target);
+    QTimer::singleShot(0, [&] { p.form1->saveDialog()->reject(); });
+    p.form1->Saveas1Click();
+    QVERIFY(!QFile::exists(target));
+}
+
+void NoteWindowTest::saveAsFailureLeavesNoteAlone()
+{
+    Program p;
+    writeFile(p.settingsPath(), "[settings]\r\nminimize=0\r\n");
+    writeFile(p.dataPath(), "text");
+    p.start();
+    const QString target = p.folder + QStringLiteral("missing-folder/note.txt");
+    QTimer::singleShot(0, [&] {
+        p.form1->saveDialog()->selectFile(target);
+        p.form1->saveDialog()->accept();
+    });
+    p.form1->Saveas1Click();
+    QCOMPARE(p.errors.size(), 1);
+    QVERIFY2(p.errors.at(0).startsWith(QStringLiteral("Cannot create file \"%1\". ").arg(target)),
+             qPrintable(p.errors.at(0)));
+    QCOMPARE(p.note(), QStringLiteral("text"));
+}
+
+void NoteWindowTest::showCommandRestoresAndMovesPointer()
+{
+    Program p;
+    writeFile(p.settingsPath(), "[settings]\r\nminimize=0\r\ncursormove=1\r\n");
+    p.start();
+    const QPoint target = p.form1->frameGeometry().topLeft() + QPoint(10, 10);
+
+    QCursor::setPos(5, 5);
+    p.form1->Label1Click();
+    QVERIFY(p.application.isMinimised());
+    p.form1->CoolTrayIcon1Click();
+    QVERIFY(!p.application.isMinimised());
+    QVERIFY(p.form1->isVisible() && !p.form1->isMinimized());
+    QCOMPARE(p.form1->frameGeometry().topLeft() + QPoint(10, 10), target); // back where it was
+    QCOMPARE(QCursor::pos(), target);
+
+    // Already shown: the pointer still moves.
+    QCursor::setPos(5, 5);
+    p.form1->CoolTrayIcon1Click();
+    QCOMPARE(QCursor::pos(), target);
+
+    // The switch is read live from the options window.
+    p.form2->findChild<QCheckBox *>(QStringLiteral("CheckBox2"))->setChecked(false);
+    QCursor::setPos(5, 5);
+    p.form1->CoolTrayIcon1Click();
+    QCOMPARE(QCursor::pos(), QPoint(5, 5));
+}
+
+void NoteWindowTest::exitSavesFirst()
+{
+    Program p;
+    writeFile(p.settingsPath(), "[settings]\r\nminimize=0\r\n");
+    p.start();
+    QSignalSpy terminating(&p.application, &Application::terminating);
+    p.memo()->selectAll();
+    QTest::keyClicks(p.memo(), QStringLiteral("typed"));
+    p.form1->Exit1Click();
+    QCOMPARE(readAll(p.dataPath()), QByteArray("typed"));
+    QCOMPARE(terminating.size(), 1);
+
+    // When the save fails the program keeps running, and says why.
+    QFile::remove(p.dataPath());
+    QVERIFY(QDir(p.folder).mkdir(QStringLiteral("data.bwk")));
+    p.form1->Exit1Click();
+    QCOMPARE(terminating.size(), 1);
+    QCOMPARE(p.errors.size(), 1);
+}
+
+void NoteWindowTest::closeRequestSavesOrStays()
+{
+    Program p;
+    writeFile(p.settingsPath(), "[settings]\r\nminimize=0\r\n");
+    p.start();
+    QSignalSpy terminating(&p.application, &Application::terminating);
+    p.memo()->selectAll();
+    QTest::keyClicks(p.memo(), QStringLiteral("unsaved"));
+    p.form1->close();
+    QCOMPARE(readAll(p.dataPath()), QByteArray("unsaved"));
+    QCOMPARE(terminating.size(), 1);
+
+    QFile::remove(p.dataPath());
+    QVERIFY(QDir(p.folder).mkdir(QStringLiteral("data.bwk")));
+    emit p.application.terminationRequested(); // as SIGTERM delivers it
+    p.form1->endRequested();
+    QCOMPARE(terminating.size(), 1);
+    QVERIFY(!p.errors.isEmpty());
+}
+
+void NoteWindowTest::hotKeysConfiguredFromSettings()
+{
+    Program p;
+    writeFile(p.settingsPath(), "[settings]\r\nminimize=0\r\nhot1a=1\r\nhot1=49230\r\nhot2a=0\r\nhot2=120\r\n");
+    p.start();
+    QCOMPARE(p.form1->showHotKey()->keyCode(), TShortCut(49230));
+    QVERIFY(p.form1->showHotKey()->isEnabled());
+    QCOMPARE(p.form1->hideHotKey()->keyCode(), TShortCut(120));
+    QVERIFY(!p.form1->hideHotKey()->isEnabled());
+    QVERIFY(!p.form1->hideHotKey()->isRegistered());
+    QVERIFY(p.errors.isEmpty()); // a refused registration is not reported
+}
+
+QTEST_MAIN(NoteWindowTest)
+#include "tst_notewindow.moc"
