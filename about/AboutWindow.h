@@ -2,7 +2,11 @@
 
 #include <QDialog>
 
+#include <chrono>
 #include <memory>
+
+class HttpClient;
+class QMouseEvent;
 
 namespace Ui {
 class TForm3;
@@ -17,7 +21,24 @@ public:
     explicit TForm3(QWidget *parent = nullptr, QString updateHost = QString());
     ~TForm3() override;
 
+    // How long the check waits for the server before it gives up.
+    void setCheckTimeout(std::chrono::milliseconds timeout);
+
+public slots:
+    void Label1Click();
+    void Button1Click();
+    void Label9Click();
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+
 private:
+    bool isBackground(const QPoint &pos) const;
+    void useDesignPixelFonts();
+
     std::unique_ptr<Ui::TForm3> ui;
     QString m_updateHost;
+    HttpClient *m_IdHTTP1 = nullptr;
+    bool m_backgroundPressed = false;
 };

@@ -1,0 +1,475 @@
+#include "about/AboutWindow.h"
+#include "platform/Application.h"
+#include "platform/LinkLabel.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QMutex>
+#include <QMutexLocker>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTest>
+#include <QThread>
+#include <QTimer>
+
+#include <chrono>
+#include <functional>
+#include <memory>
+
+using namespace std::chrono_literals;
+
+namespace {
+
+qint64 nowMs() {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(
+               std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+// An HTTP server on 127.0.0.1 with a thread of its own: the check blocks the test's thread while it
+// waits for the answer, so the server cannot share it.
+class TestServer : public QObject {
+public:
+    struct Request {
+        QByteArray raw;         // request line and headers as they came
+        qint64 receivedAt = -1; // ms on the monotonic clock
+        qint64 answeredAt = -1;
+    };
+
+    TestServer() {
+        moveToThread(&m_thread);
+        m_thread.start();
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                m_server = new QTcpServer(this);
+                connect(m_server, &QTcpServer::newConnection, this, &TestServer::accept);
+                m_server->listen(QHostAddress::LocalHost);
+                m_port = m_server->serverPort();
+            },
+            Qt::BlockingQueuedConnection);
+    }
+
+    ~TestServer() override {
+        QMetaObject::invokeMethod(
+            this, [this] { delete m_server; }, Qt::BlockingQueuedConnection);
+        m_thread.quit();
+        m_thread.wait();
+    }
+
+    quint16 port() const { return m_port; }
+    QString host() const { return QStringLiteral("127.0.0.1:%1").arg(m_port); }
+
+    // The whole answer, status line included; an empty one means the server never answers.
+    void setAnswer(const QByteArray &answer, std::chrono::milliseconds delay = 0ms) {
+        QMutexLocker lock(&m_mutex);
+        m_answer = answer;
+        m_delay = delay;
+    }
+    // Runs on the server's thread when a request has come in, before it is answered.
+    void setOnRequest(std::function<void()> hook) {
+        QMutexLocker lock(&m_mutex);
+        m_onRequest = std::move(hook);
+    }
+    QList<Request> requests() const {
+        QMutexLocker lock(&m_mutex);
+        return m_requests;
+    }
+
+private:
+    void accept() {
+        while (QTcpSocket *socket = m_server->nextPendingConnection()) {
+            auto buffer = std::make_shared<QByteArray>();
+            connect(socket, &QTcpSocket::readyRead, socket, [this, socket, buffer] {
+                *buffer += socket->readAll();
+                const qsizetype end = buffer->indexOf("\r\n\r\n");
+                if (end < 0)
+                    return;
+                disconnect(socket, &QTcpSocket::readyRead, nullptr, nullptr);
+                respond(socket, buffer->left(end + 4));
+            });
+            connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+        }
+    }
+
+    void respond(QTcpSocket *socket, const QByteArray &request) {
+        std::function<void()> hook;
+        QByteArray answer;
+        std::chrono::milliseconds delay;
+        qsizetype index;
+        {
+            QMutexLocker lock(&m_mutex);
+            m_requests.append(Request{request, nowMs()});
+            index = m_requests.size() - 1;
+            hook = std::exchange(m_onRequest, nullptr);
+            answer = m_answer;
+            delay = m_delay;
+        }
+        if (hook)
+            hook();
+        if (answer.isEmpty())
+            return;
+        QTimer::singleShot(delay, socket, [this, socket, answer, index] {
+            socket->write(answer);
+            socket->disconnectFromHost();
+            QMutexLocker lock(&m_mutex);
+            m_requests[index].answeredAt = nowMs();
+        });
+    }
+
+    QThread m_thread;
+    QTcpServer *m_server = nullptr;
+    quint16 m_port = 0;
+    mutable QMutex m_mutex;
+    QByteArray m_answer;
+    std::chrono::milliseconds m_delay = 0ms;
+    std::function<void()> m_onRequest;
+    QList<Request> m_requests;
+};
+
+QByteArray answer(const QByteArray &statusLine, const QByteArray &body, const QByteArray &headers = {}) {
+    return statusLine + "\r\nContent-Type: text/plain\r\nContent-Length: " + QByteArray::number(body.size()) +
+           "\r\nConnection: close\r\n" + headers + "\r\n" + body;
+}
+
+// Header values of a raw request, by lower-case name, in the order they came.
+QList<QByteArray> headerValues(const QByteArray &request, const QByteArray &name) {
+    QList<QByteArray> values;
+    const QList<QByteArray> lines = request.split('\n');
+    for (qsizetype i = 1; i < lines.size(); ++i) {
+        const QByteArray line = lines[i].chopped(lines[i].endsWith('\r') ? 1 : 0);
+        const qsizetype colon = line.indexOf(':');
+        if (colon > 0 && line.left(colon).trimmed().toLower() == name)
+            values.append(line.mid(colon + 1).trimmed());
+    }
+    return values;
+}
+
+} // namespace
+
+class TestAboutWindow : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void elements_data();
+    void elements();
+    void texts_data();
+    void texts();
+    void windowAndFonts();
+
+    void closesOnBackgroundClick_data();
+    void closesOnBackgroundClick();
+
+    void showsAnswer_data();
+    void showsAnswer();
+    void sendsRequest();
+    void failures_data();
+    void failures();
+    void refusedConnection();
+    void timesOut();
+    void twoChecksInARow();
+    void pressDuringCheckRunsAfterIt();
+
+private:
+    QLabel *label(const char *name) const { return m_form->findChild<QLabel *>(QLatin1String(name)); }
+    void check() { QTest::mouseClick(label("Label9"), Qt::LeftButton); }
+
+    std::unique_ptr<Application> m_app;
+    QStringList m_errors;
+    std::unique_ptr<TestServer> m_server;
+    std::unique_ptr<TForm3> m_form;
+};
+
+void TestAboutWindow::init() {
+    m_app = std::make_unique<Application>();
+    m_app->setTitle(QStringLiteral("Blotwick"));
+    m_errors.clear();
+    m_app->setErrorSink([this](const QString &text) { m_errors.append(text); });
+    m_server = std::make_unique<TestServer>();
+    m_form = std::make_unique<TForm3>(nullptr, m_server->host());
+    m_form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
+}
+
+void TestAboutWindow::cleanup() {
+    m_form.reset();
+    m_server.reset();
+    m_app.reset();
+}
+
+void TestAboutWindow::elements_data() {
+    QTest::addColumn<QString>("className");
+    QTest::addColumn<QString>("parentName");
+    QTest::addColumn<QRect>("geometry");
+
+    const QString form = QStringLiteral("TForm3");
+    const QString panel = QStringLiteral("Panel1");
+    QTest::newRow("Label1") << "QLabel" << form << QRect(8, 8, 86, 23);
+    QTest::newRow("Label2") << "QLabel" << form << QRect(16, 40, 95, 13);
+    QTest::newRow("Label4") << "QLabel" << form << QRect(16, 64, 136, 13);
+    QTest::newRow("Label5") << "QLabel" << form << QRect(16, 80, 144, 13);
+    QTest::newRow("Label6") << "QLabel" << form << QRect(16, 112, 258, 13);
+    QTest::newRow("Panel1") << "QFrame" << form << QRect(16, 136, 297, 25);
+    QTest::newRow("Label7") << "QLabel" << panel << QRect(5, 6, 132, 13);
+    QTest::newRow("Label8") << "QLabel" << panel << QRect(142, 6, 114, 13);
+    QTest::newRow("Label9") << "LinkLabel" << panel << QRect(258, 6, 29, 13);
+    QTest::newRow("Bevel1") << "QFrame" << form << QRect(0, 176, 329, 4);
+    QTest::newRow("Label3") << "QLabel" << form << QRect(16, 195, 64, 13);
+    QTest::newRow("Button1") << "QPushButton" << form << QRect(253, 188, 69, 28);
+}
+
+void TestAboutWindow::elements() {
+    QFETCH(QString, className);
+    QFETCH(QString, parentName);
+    QFETCH(QRect, geometry);
+
+    auto *widget = m_form->findChild<QWidget *>(QString::fromLatin1(QTest::currentDataTag()));
+    QVERIFY(widget);
+    QCOMPARE(QString::fromLatin1(widget->metaObject()->className()), className);
+    QCOMPARE(widget->parentWidget()->objectName(), parentName);
+    QCOMPARE(widget->geometry(), geometry);
+}
+
+void TestAboutWindow::texts_data() {
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("Label1") << "Blotwick";
+    QTest::newRow("Label2") << "Blotwick Software";
+    QTest::newRow("Label4") << "Website: http://www.blotwick.org";
+    QTest::newRow("Label5") << "E-mail: support@blotwick.org";
+    QTest::newRow("Label7") << "Latest version of Blotwick:";
+    QTest::newRow("Label8") << "";
+    QTest::newRow("Label9") << "Check";
+    QTest::newRow("Label3") << "Version 1.0.1";
+}
+
+void TestAboutWindow::texts() {
+    QFETCH(QString, text);
+
+    QLabel *l = label(QTest::currentDataTag());
+    QVERIFY(l);
+    QCOMPARE(l->text(), text);
+    // Not one of the window's texts is ever read as markup.
+    QCOMPARE(l->textFormat(), Qt::PlainText);
+}
+
+void TestAboutWindow::windowAndFonts() {
+    QCOMPARE(m_form->windowTitle(), QStringLiteral("Blotwick - About"));
+    QCOMPARE(m_form->size(), QSize(329, 224));
+    QCOMPARE(m_form->minimumSize(), QSize(329, 224));
+    QCOMPARE(m_form->maximumSize(), QSize(329, 224));
+    const Qt::WindowFlags flags = m_form->windowFlags();
+    QCOMPARE(flags & Qt::WindowType_Mask, Qt::Dialog);
+    QVERIFY(flags & Qt::WindowCloseButtonHint);
+    QVERIFY(!(flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint |
+                       Qt::WindowContextHelpButtonHint)));
+    QCOMPARE(m_form->palette().color(QPalette::Window), m_form->palette().color(QPalette::Button));
+
+    QCOMPARE(m_form->font().family(), QStringLiteral("Tahoma"));
+    QCOMPARE(m_form->font().pixelSize(), 11);
+    for (const char *name : {"Label2", "Label4", "Label5", "Label6", "Label7", "Label8", "Label3"}) {
+        QCOMPARE(label(name)->font().pixelSize(), 11);
+        QVERIFY(!label(name)->font().bold());
+    }
+    const QFont title = label("Label1")->font();
+    QCOMPARE(title.family(), QStringLiteral("Tahoma"));
+    QCOMPARE(title.pixelSize(), 19);
+    QVERIFY(title.bold());
+
+    QLabel *link = label("Label9");
+    QCOMPARE(link->font().family(), QStringLiteral("Tahoma"));
+    QCOMPARE(link->font().pixelSize(), 11);
+    QVERIFY(link->font().underline());
+    QCOMPARE(link->palette().color(QPalette::WindowText), QColor(Qt::blue));
+    QCOMPARE(link->cursor().shape(), Qt::PointingHandCursor);
+
+    auto *panel = m_form->findChild<QFrame *>(QStringLiteral("Panel1"));
+    QCOMPARE(panel->frameShape(), QFrame::Panel);
+    QCOMPARE(panel->frameShadow(), QFrame::Sunken);
+
+    // "OK" is the one element that takes the focus.
+    m_form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
+    QCOMPARE(QApplication::focusWidget(), m_form->findChild<QWidget *>(QStringLiteral("Button1")));
+}
+
+void TestAboutWindow::closesOnBackgroundClick_data() {
+    QTest::addColumn<QString>("target"); // an element's name, or empty for the window itself
+    QTest::addColumn<QPoint>("pos");
+    QTest::addColumn<Qt::MouseButton>("button");
+    QTest::addColumn<bool>("hides");
+
+    QTest::newRow("background, top right") << "" << QPoint(250, 20) << Qt::LeftButton << true;
+    QTest::newRow("background, between lines") << "" << QPoint(200, 100) << Qt::LeftButton << true;
+    QTest::newRow("background, right button") << "" << QPoint(250, 20) << Qt::RightButton << false;
+    QTest::newRow("OK") << "Button1" << QPoint(30, 14) << Qt::LeftButton << true;
+    QTest::newRow("title label") << "Label1" << QPoint(10, 10) << Qt::LeftButton << false;
+    QTest::newRow("maker label") << "Label2" << QPoint(10, 6) << Qt::LeftButton << false;
+    QTest::newRow("version label") << "Label3" << QPoint(10, 6) << Qt::LeftButton << false;
+    QTest::newRow("result label") << "Label8" << QPoint(10, 6) << Qt::LeftButton << false;
+    QTest::newRow("panel") << "Panel1" << QPoint(2, 2) << Qt::LeftButton << false;
+    QTest::newRow("line") << "Bevel1" << QPoint(100, 1) << Qt::LeftButton << false;
+}
+
+void TestAboutWindow::closesOnBackgroundClick() {
+    QFETCH(QString, target);
+    QFETCH(QPoint, pos);
+    QFETCH(Qt::MouseButton, button);
+    QFETCH(bool, hides);
+
+    QWidget *widget = target.isEmpty() ? m_form.get() : m_form->findChild<QWidget *>(target);
+    QVERIFY(widget);
+    if (target.isEmpty())
+        QVERIFY(!m_form->childAt(pos));
+    QTest::mouseClick(widget, button, Qt::NoModifier, pos);
+    QCOMPARE(m_form->isHidden(), hides);
+    QVERIFY(m_errors.isEmpty());
+}
+
+void TestAboutWindow::showsAnswer_data() {
+    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<QString>("shown");
+
+    QTest::newRow("one line") << QByteArray("1.0.2") << "1.0.2";
+    QTest::newRow("line break kept") << QByteArray("1.0.2\r\n") << "1.0.2\r\n";
+    QTest::newRow("empty") << QByteArray() << "";
+    const QByteArray markup = "<b>2.0</b> <a href=\"http://evil.example/\">get it</a><img src=\"x.png\">";
+    QTest::newRow("markup as text") << markup << QString::fromLatin1(markup);
+    QTest::newRow("UTF-8") << QByteArray("Версия 1.1") << QStringLiteral("Версия 1.1");
+    const QByteArray big = QByteArray("1.0.3 ") + QByteArray(200 * 1024, 'x');
+    QTest::newRow("over 4 KiB cut") << big << QString::fromLatin1(big.left(4096));
+    QTest::newRow("exactly 4 KiB") << QByteArray(4096, 'v') << QString(4096, u'v');
+}
+
+void TestAboutWindow::showsAnswer() {
+    QFETCH(QByteArray, body);
+    QFETCH(QString, shown);
+
+    m_server->setAnswer(answer("HTTP/1.1 200 OK", body));
+    check();
+    QCOMPARE(m_errors, QStringList());
+    QLabel *result = label("Label8");
+    QCOMPARE(result->text(), shown);
+    QCOMPARE(result->textFormat(), Qt::PlainText);
+    QCOMPARE(m_server->requests().size(), 1);
+}
+
+void TestAboutWindow::sendsRequest() {
+    m_server->setAnswer(answer("HTTP/1.1 200 OK", "1.0.2"));
+    const qint64 pressedAt = nowMs();
+    check();
+
+    const QList<TestServer::Request> requests = m_server->requests();
+    QCOMPARE(requests.size(), 1);
+    const QByteArray raw = requests[0].raw;
+    QVERIFY2(raw.startsWith("GET /integrated/latest.quillet HTTP/1.1\r\n"), raw.constData());
+    QCOMPARE(headerValues(raw, "accept"), QList<QByteArray>{"text/html, */*"});
+    QCOMPARE(headerValues(raw, "user-agent"), QList<QByteArray>{"Mozilla/3.0 (compatible; Indy Library)"});
+    QCOMPARE(headerValues(raw, "host"), QList<QByteArray>{m_server->host().toLatin1()});
+    QVERIFY(headerValues(raw, "authorization").isEmpty());
+    QVERIFY(headerValues(raw, "proxy-authorization").isEmpty());
+    QVERIFY(headerValues(raw, "content-length").isEmpty());
+    // The pause comes before the request.
+    QVERIFY(requests[0].receivedAt - pressedAt >= 500);
+}
+
+void TestAboutWindow::failures_data() {
+    QTest::addColumn<QByteArray>("statusLine");
+
+    QTest::newRow("404") << QByteArray("HTTP/1.1 404 Not Found");
+    QTest::newRow("500") << QByteArray("HTTP/1.1 500 Internal Server Error");
+    QTest::newRow("403") << QByteArray("HTTP/1.1 403 Forbidden");
+    QTest::newRow("redirect not followed") << QByteArray("HTTP/1.1 302 Found");
+}
+
+void TestAboutWindow::failures() {
+    QFETCH(QByteArray, statusLine);
+
+    m_server->setAnswer(answer(statusLine, "<html>oops</html>", "Location: http://127.0.0.1:1/x\r\n"));
+    check();
+    QCOMPARE(m_errors, QStringList{QString::fromLatin1(statusLine)});
+    QCOMPARE(label("Label8")->text(), QStringLiteral("Please wait..."));
+    QCOMPARE(m_server->requests().size(), 1);
+}
+
+void TestAboutWindow::refusedConnection() {
+    quint16 closedPort = 0;
+    {
+        QTcpServer probe;
+        QVERIFY(probe.listen(QHostAddress::LocalHost));
+        closedPort = probe.serverPort();
+    }
+    TForm3 form(nullptr, QStringLiteral("127.0.0.1:%1").arg(closedPort));
+    QTest::mouseClick(form.findChild<QLabel *>(QStringLiteral("Label9")), Qt::LeftButton);
+    QCOMPARE(m_errors.size(), 1);
+    QVERIFY2(m_errors[0].contains(QStringLiteral("refused"), Qt::CaseInsensitive), qPrintable(m_errors[0]));
+    QCOMPARE(form.findChild<QLabel *>(QStringLiteral("Label8"))->text(), QStringLiteral("Please wait..."));
+}
+
+void TestAboutWindow::timesOut() {
+    m_server->setAnswer({}); // the server takes the request and never answers
+    m_form->setCheckTimeout(300ms);
+    check();
+    QCOMPARE(m_errors.size(), 1);
+    QVERIFY2(m_errors[0].contains(QStringLiteral("timed out")), qPrintable(m_errors[0]));
+    QCOMPARE(label("Label8")->text(), QStringLiteral("Please wait..."));
+    QCOMPARE(m_server->requests().size(), 1);
+
+    // The next check works as before.
+    m_server->setAnswer(answer("HTTP/1.1 200 OK", "1.0.2"));
+    check();
+    QCOMPARE(m_errors.size(), 1);
+    QCOMPARE(label("Label8")->text(), QStringLiteral("1.0.2"));
+}
+
+void TestAboutWindow::twoChecksInARow() {
+    m_server->setAnswer(answer("HTTP/1.1 200 OK", "1.0.2", "Set-Cookie: visit=first; Path=/\r\n"));
+    check();
+    QCOMPARE(label("Label8")->text(), QStringLiteral("1.0.2"));
+    m_server->setAnswer(answer("HTTP/1.1 200 OK", "1.0.3"));
+    check();
+    QCOMPARE(label("Label8")->text(), QStringLiteral("1.0.3"));
+    QCOMPARE(m_errors, QStringList());
+
+    const QList<TestServer::Request> requests = m_server->requests();
+    QCOMPARE(requests.size(), 2);
+    QVERIFY(headerValues(requests[0].raw, "cookie").isEmpty());
+    // Cookies are kept for the run.
+    QCOMPARE(headerValues(requests[1].raw, "cookie"), QList<QByteArray>{"visit=first"});
+}
+
+// A press on "Check" while a check runs is taken up once the check is over: the second check never
+// starts inside the first one.
+void TestAboutWindow::pressDuringCheckRunsAfterIt() {
+    QLabel *link = label("Label9");
+    const QPointF at(5, 5);
+    auto press = std::make_unique<QMouseEvent>(QEvent::MouseButtonPress, at, link->mapToGlobal(at),
+                                               Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    auto release = std::make_unique<QMouseEvent>(QEvent::MouseButtonRelease, at, link->mapToGlobal(at),
+                                                 Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    m_server->setOnRequest([link, p = press.release(), r = release.release()] {
+        QCoreApplication::postEvent(link, p);
+        QCoreApplication::postEvent(link, r);
+    });
+    // A slow server: a check that let the press in would send its request before this answer.
+    m_server->setAnswer(answer("HTTP/1.1 200 OK", "1.0.2"), 300ms);
+    check();
+    QCOMPARE(m_server->requests().size(), 1);
+
+    QCoreApplication::processEvents();
+    const QList<TestServer::Request> requests = m_server->requests();
+    QCOMPARE(requests.size(), 2);
+    QVERIFY(requests[0].answeredAt >= 0);
+    QVERIFY(requests[1].receivedAt >= requests[0].answeredAt);
+    QCOMPARE(label("Label8")->text(), QStringLiteral("1.0.2"));
+    QCOMPARE(m_errors, QStringList());
+}
+
+QTEST_MAIN(TestAboutWindow)
+#include "tst_aboutwindow.moc"
