@@ -10,13 +10,13 @@
 // (the options window's controls and the note area). Defaults are those of a missing file.
 struct Settings {
     FontSpec font{QStringLiteral("Tahoma"), 8, 1, color::WindowText}; // "font", "size", "charset", "fntclr"
-    TColor background = color::Window;                               // "bgclr"
-    bool minimize = true;                                            // "minimize"
-    bool cursorMove = true;                                          // "cursormove"
-    bool hot1Enabled = false;                                        // "hot1a"
-    bool hot2Enabled = false;                                        // "hot2a"
-    TShortCut hot1 = 0;                                              // "hot1"
-    TShortCut hot2 = 0;                                              // "hot2"
+    TColor background = color::Window;                                // "bgclr"
+    bool minimize = true;                                             // "minimize"
+    bool cursorMove = true;                                           // "cursormove"
+    bool hot1Enabled = false;                                         // "hot1a"
+    bool hot2Enabled = false;                                         // "hot2a"
+    TShortCut hot1 = 0;                                               // "hot1"
+    TShortCut hot2 = 0;                                               // "hot2"
 
     bool operator==(const Settings &) const = default;
 };

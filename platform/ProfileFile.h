@@ -6,8 +6,11 @@
 
 // A private-profile (INI) file: sections in square brackets holding key=value lines, in the locale's
 // 8-bit encoding. Section and key names compare case-insensitively; blanks around names and values are
-// ignored. Lines the program does not write (other sections and keys, comments, blank lines) are kept
-// byte for byte. Reading never fails: a missing or unreadable file reads as empty.
+// ignored, and a value wrapped in one pair of double quotes reads without them. Where a section or key
+// appears twice, the first one counts. Lines starting with ';' are comments. Lines the program does not
+// write (other sections and keys, comments, blank lines) are kept byte for byte, with their own line
+// ends; added lines take the file's first line end (CR LF in a new file). Reading never fails: a missing
+// or unreadable file reads as empty.
 class ProfileFile {
 public:
     explicit ProfileFile(QString path);
@@ -29,19 +32,37 @@ public:
     void writeInteger(const QString &section, const QString &key, qint32 value);
     void writeBool(const QString &section, const QString &key, bool value);
 
-    // Writes the whole file at once, so a failure leaves the previous file whole.
-    // Throws Error("Unable to write to <path>").
+    // Writes the whole file at once, so a failure leaves the previous file whole. Where the folder
+    // refuses the temporary file but the file itself is writable, the file is rewritten in place.
+    // Throws Error("Unable to write to <full path>").
     void save() const;
 
     // The file's bytes as save() would write them.
     QByteArray contents() const;
 
     // Parses an integer by the rules of readInteger; false when the text is no such number.
+    // A hexadecimal value takes up to 32 bits and wraps to the signed value ("$FFFFFFFF" is -1), so
+    // system colours can be written by hand; a larger one is no number.
     static bool parseInteger(const QString &text, qint32 &value);
 
+    // The longest value read: values are read through a 2048-character buffer, terminator included.
+    static constexpr qsizetype MaxValueLength = 2047;
+
 private:
+    struct Line {
+        QByteArray text; // without its line end
+        QByteArray end;  // "\r\n", "\n", or empty for a last line without one
+    };
+    struct Section {
+        qsizetype header = -1; // index of the "[name]" line; -1 when the file has no such section
+        qsizetype end = -1;    // index after the section's last line
+    };
+
+    Section findSection(const QString &section) const;
+    qsizetype findKey(const Section &range, const QString &key) const;
+    void insertLine(qsizetype index, QByteArray text);
+
     QString m_path;
-    QList<QByteArray> m_lines; // without their line ends
-    QByteArray m_lineEnd = "\r\n";
-    bool m_endsWithLineEnd = true;
+    QList<Line> m_lines;
+    QByteArray m_lineEnd = "\r\n"; // the file's own line end, used for the lines we add
 };

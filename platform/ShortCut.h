@@ -17,10 +17,13 @@ inline constexpr TShortCut KeyMask = 0x1FFF;
 inline constexpr TShortCut ModifierMask = Shift | Ctrl | Alt;
 
 // The virtual-key code of the combination (low 8 bits of its key).
-constexpr int virtualKey(TShortCut code) { return code & 0xFF; }
-constexpr TShortCut modifiers(TShortCut code) { return code & ModifierMask; }
-constexpr TShortCut make(int virtualKeyCode, TShortCut modifierBits)
-{
+constexpr int virtualKey(TShortCut code) {
+    return code & 0xFF;
+}
+constexpr TShortCut modifiers(TShortCut code) {
+    return code & ModifierMask;
+}
+constexpr TShortCut make(int virtualKeyCode, TShortCut modifierBits) {
     return TShortCut((virtualKeyCode & KeyMask) | (modifierBits & ModifierMask));
 }
 
