@@ -62,44 +62,6 @@ QString modifierPrefix(TShortCut bits) {
     return text;
 }
 
-// WORKAROUND: with Shift held, X11 reports the symbol the key types ("!" for the 1 key), while the
-// combination names the key itself. Qt offers no public way to ask the keyboard layout, so the US
-// layout's pairs stand in; a symbol outside them is taken as reported.
-int unshiftedKey(int key) {
-    static constexpr struct {
-        int shifted;
-        int plain;
-    } pairs[] = {
-        {Qt::Key_Exclam, Qt::Key_1},
-        {Qt::Key_At, Qt::Key_2},
-        {Qt::Key_NumberSign, Qt::Key_3},
-        {Qt::Key_Dollar, Qt::Key_4},
-        {Qt::Key_Percent, Qt::Key_5},
-        {Qt::Key_AsciiCircum, Qt::Key_6},
-        {Qt::Key_Ampersand, Qt::Key_7},
-        {Qt::Key_Asterisk, Qt::Key_8},
-        {Qt::Key_ParenLeft, Qt::Key_9},
-        {Qt::Key_ParenRight, Qt::Key_0},
-        {Qt::Key_Underscore, Qt::Key_Minus},
-        {Qt::Key_Plus, Qt::Key_Equal},
-        {Qt::Key_BraceLeft, Qt::Key_BracketLeft},
-        {Qt::Key_BraceRight, Qt::Key_BracketRight},
-        {Qt::Key_Bar, Qt::Key_Backslash},
-        {Qt::Key_Colon, Qt::Key_Semicolon},
-        {Qt::Key_QuoteDbl, Qt::Key_Apostrophe},
-        {Qt::Key_Less, Qt::Key_Comma},
-        {Qt::Key_Greater, Qt::Key_Period},
-        {Qt::Key_Question, Qt::Key_Slash},
-        {Qt::Key_AsciiTilde, Qt::Key_QuoteLeft},
-        {Qt::Key_Backtab, Qt::Key_Tab},
-    };
-    for (const auto &pair : pairs) {
-        if (pair.shifted == key)
-            return pair.plain;
-    }
-    return key;
-}
-
 } // namespace
 
 HotKeyEdit::HotKeyEdit(QWidget *parent)
@@ -167,8 +129,9 @@ void HotKeyEdit::keyPressEvent(QKeyEvent *event) {
         return;
     }
 
-    const int qtKey = (modifiers & Qt::ShiftModifier) ? unshiftedKey(key) : key;
-    const int virtualKey = shortcut::virtualKeyFromQtKey(qtKey, modifiers & Qt::KeypadModifier);
+    // With Shift held the key may arrive as the symbol it types ("!" for the 1 key); the mapping finds
+    // the key it was typed on.
+    const int virtualKey = shortcut::virtualKeyFromQtKey(key, modifiers & Qt::KeypadModifier);
     if (virtualKey == 0) {
         showShortCut();
         return;

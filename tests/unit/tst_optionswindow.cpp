@@ -1,0 +1,617 @@
+// The options window through real clicks and keys on the offscreen platform: its layout, the homes of
+// the settings, the font and colour choosers, start at log-on, and OK with each of its failures. The
+// restart itself (a new process) is covered by the desktop tests.
+#include "options/OptionsWindow.h"
+#include "persistence/NoteFile.h"
+#include "platform/Application.h"
+#include "platform/FontColorDialog.h"
+#include "platform/HotKeyEdit.h"
+#include "platform/NoteArea.h"
+#include "platform/WindowPlacement.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QColorDialog>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+QByteArray readAll(const QString &path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+}
+
+// Answers a modal dialog as soon as it is open (its exec() holds the caller). When it never opens,
+// or opens under another name, it is rejected after a few seconds so the test fails instead of hanging.
+template <typename Dialog> void whenOpen(const QString &name, std::function<void(Dialog *)> answer) {
+    auto *timer = new QTimer;
+    auto waited = std::make_shared<int>(0);
+    QObject::connect(timer, &QTimer::timeout, [=] {
+        QWidget *modal = QApplication::activeModalWidget();
+        auto *dialog = qobject_cast<Dialog *>(modal);
+        if (dialog && dialog->objectName() == name) {
+            timer->deleteLater();
+            timer->stop();
+            answer(dialog);
+        } else if (++*waited > 500) {
+            timer->deleteLater();
+            timer->stop();
+            qWarning("no dialog %s opened", qPrintable(name));
+            if (auto *other = qobject_cast<QDialog *>(modal))
+                other->reject();
+        }
+    });
+    timer->start(10);
+}
+
+// The focused element by its name; the pages' tab bar stands for the page control it belongs to.
+QString focusName() {
+    QWidget *focus = QApplication::focusWidget();
+    if (qobject_cast<QTabBar *>(focus))
+        focus = focus->parentWidget();
+    return focus ? focus->objectName() : QStringLiteral("<none>");
+}
+
+void pressOk(QDialog *dialog) {
+    auto *buttons = dialog->findChild<QDialogButtonBox *>();
+    QTest::mouseClick(buttons->button(QDialogButtonBox::Ok), Qt::LeftButton);
+}
+
+void pressCancel(QDialog *dialog) {
+    auto *buttons = dialog->findChild<QDialogButtonBox *>();
+    QTest::mouseClick(buttons->button(QDialogButtonBox::Cancel), Qt::LeftButton);
+}
+
+// The options window over a note area, in a program folder of its own, with the error box and the
+// start of the new instance replaced by recorders.
+struct Options {
+    QTemporaryDir dir;
+    QString folder = dir.path() + u'/';
+    Application application;
+    QStringList errors;
+    QPlainTextEdit memo;
+    std::unique_ptr<TForm2> form;
+    QStringList started;
+    bool startSucceeds = true;
+    int terminated = 0;
+    // What the homes and files looked like when the window hid.
+    std::function<void()> onHide;
+
+    Options() {
+        application.setTitle(QStringLiteral("Blotwick"));
+        application.setErrorSink([this](const QString &text) { errors << text; });
+        QObject::connect(&application, &Application::terminating, [this] { ++terminated; });
+        form = std::make_unique<TForm2>(&memo, folder);
+        form->setProgramStarter([this](const QString &program) {
+            started << program;
+            return startSucceeds;
+        });
+    }
+    ~Options() {
+        // terminate() ended the run loop, which makes every later exec() return at once; running the
+        // application's loop briefly clears that for the next test.
+        if (terminated) {
+            QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+            QCoreApplication::exec();
+        }
+    }
+
+    void show() {
+        showDialogWindow(form.get());
+        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    }
+
+    template <typename T> T *child(const char *name) const {
+        T *widget = form->findChild<T *>(QLatin1String(name));
+        if (!widget)
+            qWarning("no %s", name);
+        return widget;
+    }
+    void click(const char *name) { QTest::mouseClick(child<QAbstractButton>(name), Qt::LeftButton); }
+    void showPage(int index) { child<QTabWidget>("PageControl1")->setCurrentIndex(index); }
+
+    QString settingsPath() const { return folder + QStringLiteral("settings.bwk"); }
+    QString dataPath() const { return folder + QStringLiteral("data.bwk"); }
+    // The lines of the settings file without their line ends.
+    QStringList settingsLines() const {
+        return QString::fromLocal8Bit(readAll(settingsPath()))
+            .split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    }
+};
+
+Settings sampleSettings() {
+    Settings s;
+    s.font = FontSpec{QStringLiteral("DejaVu Sans Mono"), 13, 204, TColor(0x0000FF)};
+    s.background = color::BtnFace;
+    s.minimize = false;
+    s.cursorMove = true;
+    s.hot1Enabled = true;
+    s.hot2Enabled = false;
+    s.hot1 = shortcut::Ctrl | shortcut::Alt | 0x4E;
+    s.hot2 = 0x78;
+    return s;
+}
+
+} // namespace
+
+class OptionsWindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void windowLooksAsDesigned();
+    void elementsArePlacedAsDesigned_data();
+    void elementsArePlacedAsDesigned();
+    void tabOrder();
+    void homesStartEmpty();
+    void settingsGoIntoTheirHomesAndBack();
+    void okSavesSettingsThenNoteThenRestarts();
+    void okWithRefusedSettingsWriteStaysOpen();
+    void okWithRefusedNoteSaveHasHiddenTheWindow();
+    void okWithoutANewInstanceKeepsRunning();
+    void closeButtonOnlyHides();
+    void enterPressesOk_data();
+    void enterPressesOk();
+    void hotKeyEditorsAreTheHotkeyHomes();
+    void changeFontAppliesFaceSizeCharsetColour();
+    void changeFontCancelledChangesNothing();
+    void changeBackgroundRemembersTheLastChoice();
+    void startAtLogOnWritesAndRemovesTheEntry();
+    void startAtLogOnFailureIsShown();
+};
+
+void OptionsWindowTest::windowLooksAsDesigned() {
+    Options o;
+    TForm2 &f = *o.form;
+    QCOMPARE(f.windowTitle(), QStringLiteral("Blotwick - Options"));
+    QCOMPARE(f.size(), QSize(312, 275));
+    QCOMPARE(f.minimumSize(), QSize(312, 275));
+    QCOMPARE(f.maximumSize(), QSize(312, 275));
+    QVERIFY(f.windowFlags() & Qt::WindowCloseButtonHint);
+    QVERIFY(!(f.windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
+    QCOMPARE(f.font().family(), QStringLiteral("Tahoma"));
+    QCOMPARE(f.font().pixelSize(), 11);
+    QVERIFY(!f.testAttribute(Qt::WA_QuitOnClose));
+
+    QVERIFY(o.child<QPushButton>("Button4")->isDefault());
+    auto *pages = o.child<QTabWidget>("PageControl1");
+    QCOMPARE(pages->count(), 2);
+    QCOMPARE(pages->currentWidget(), o.child<QWidget>("TabSheet1"));
+    QCOMPARE(pages->tabText(0), QStringLiteral("General"));
+    QCOMPARE(pages->tabText(1), QStringLiteral("Hotkeys"));
+    QCOMPARE(pages->widget(1), o.child<QWidget>("TabSheet2"));
+    QCOMPARE(o.child<QGroupBox>("GroupBox1")->title(), QStringLiteral("Behavior"));
+    QCOMPARE(o.child<QGroupBox>("GroupBox2")->title(), QStringLiteral("Start on Windows startup"));
+    QCOMPARE(o.child<QGroupBox>("GroupBox3")->title(), QStringLiteral("Look && Feel")); // shows one &
+    QCOMPARE(o.child<QLabel>("Label3")->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
+    QCOMPARE(o.child<QLabel>("Label4")->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
+    QVERIFY(o.child<QLabel>("Label1")->wordWrap());
+}
+
+void OptionsWindowTest::elementsArePlacedAsDesigned_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("parent");
+    QTest::addColumn<QRect>("geometry");
+    QTest::addColumn<QString>("text");
+
+    const auto row = [](const char *name, const char *parent, QRect geometry, const char *text) {
+        QTest::newRow(name) << QString::fromLatin1(name) << QString::fromLatin1(parent) << geometry
+                            << QString::fromUtf8(text);
+    };
+    row("Button4", "TForm2", {232, 240, 73, 25}, "OK");
+    row("PageControl1", "TForm2", {8, 8, 297, 217}, "");
+    row("GroupBox1", "TabSheet1", {8, 8, 273, 57}, "");
+    row("CheckBox1", "GroupBox1", {8, 16, 193, 17}, "Minimize Blotwick to tray on start");
+    row("CheckBox2", "GroupBox1", {8, 32, 261, 17}, "Place the cursor in Blotwicks window when shown");
+    row("GroupBox2", "TabSheet1", {8, 72, 273, 49}, "");
+    row("Button1", "GroupBox2", {8, 16, 75, 25}, "Enable");
+    row("Button2", "GroupBox2", {88, 16, 75, 25}, "Disable");
+    row("GroupBox3", "TabSheet1", {8, 128, 273, 49}, "");
+    row("Button5", "GroupBox3", {8, 16, 75, 25}, "Change font");
+    row("Button6", "GroupBox3", {88, 16, 145, 25}, "Change background colour");
+    row("Label3", "TabSheet2", {16, 16, 76, 13}, "Show Blotwick:");
+    row("HotKey1", "TabSheet2", {16, 40, 169, 19}, "");
+    row("CheckBox3", "TabSheet2", {200, 40, 57, 17}, "Enable");
+    row("Label4", "TabSheet2", {16, 72, 71, 13}, "Hide Blotwick:");
+    row("HotKey2", "TabSheet2", {16, 96, 169, 19}, "");
+    row("CheckBox4", "TabSheet2", {200, 96, 65, 17}, "Enable");
+    row("Label1", "TabSheet2", {16, 136, 246, 30},
+        "The hotkeys allows you to show or hide Blotwick in other programs - even if Blotwick is minimized.");
+}
+
+void OptionsWindowTest::elementsArePlacedAsDesigned() {
+    QFETCH(QString, name);
+    QFETCH(QString, parent);
+    QFETCH(QRect, geometry);
+    QFETCH(QString, text);
+
+    Options o;
+    auto *widget = o.child<QWidget>(name.toLatin1().constData());
+    QVERIFY(widget);
+    QCOMPARE(widget->parentWidget()->objectName(), parent);
+    QCOMPARE(widget->geometry(), geometry);
+    if (auto *button = qobject_cast<QAbstractButton *>(widget))
+        QCOMPARE(button->text(), text);
+    else if (auto *label = qobject_cast<QLabel *>(widget))
+        QCOMPARE(label->text(), text);
+    else if (auto *editor = qobject_cast<HotKeyEdit *>(widget))
+        QCOMPARE(editor->shortCut(), TShortCut(0));
+}
+
+void OptionsWindowTest::tabOrder() {
+    Options o;
+    o.show();
+    QCOMPARE(QApplication::focusWidget(), o.child<QWidget>("Button4")); // first in the tab order
+
+    const QStringList expected = {"Button4", "PageControl1", "CheckBox1", "CheckBox2",
+                                  "Button1", "Button2",      "Button5",   "Button6"};
+    QStringList general;
+    for (int i = 0; i < expected.size(); ++i) {
+        general << focusName();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    QCOMPARE(general, expected);
+    QCOMPARE(focusName(), QStringLiteral("Button4")); // round again
+
+    o.showPage(1);
+    o.child<QWidget>("HotKey1")->setFocus();
+    QStringList hotkeys;
+    for (int i = 0; i < 4; ++i) {
+        hotkeys << focusName();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    QCOMPARE(hotkeys, (QStringList{"HotKey1", "CheckBox3", "HotKey2", "CheckBox4"}));
+}
+
+void OptionsWindowTest::homesStartEmpty() {
+    Options o;
+    const Settings s = o.form->takeSettings();
+    QCOMPARE(s.font, (FontSpec{QStringLiteral("Tahoma"), 8, 1, color::Navy}));
+    QVERIFY(!s.minimize && !s.cursorMove && !s.hot1Enabled && !s.hot2Enabled);
+    QCOMPARE(s.hot1, TShortCut(0));
+    QCOMPARE(s.hot2, TShortCut(0));
+    QVERIFY(!o.form->cursorMove());
+}
+
+void OptionsWindowTest::settingsGoIntoTheirHomesAndBack() {
+    Options o;
+    const Settings s = sampleSettings();
+    o.form->putSettings(s);
+    QCOMPARE(o.form->takeSettings(), s);
+
+    // The note area took the font and the background from the homes.
+    QCOMPARE(o.memo.font().family(), s.font.face);
+    QCOMPARE(o.memo.font().pointSize(), 13);
+    QCOMPARE(o.memo.palette().color(QPalette::Text), QColor(255, 0, 0));
+    QCOMPARE(notearea::background(&o.memo), color::BtnFace);
+    QVERIFY(!o.child<QCheckBox>("CheckBox1")->isChecked());
+    QVERIFY(o.child<QCheckBox>("CheckBox2")->isChecked());
+    QVERIFY(o.child<QCheckBox>("CheckBox3")->isChecked());
+    QCOMPARE(o.child<HotKeyEdit>("HotKey1")->text(), QStringLiteral("Ctrl+Alt+N"));
+    QCOMPARE(o.child<HotKeyEdit>("HotKey2")->text(), QStringLiteral("F9"));
+
+    // "cursormove" is read live from its check box.
+    o.click("CheckBox2");
+    QVERIFY(!o.form->cursorMove());
+    // "bgclr" lives in the note area: a change there is what OK saves.
+    notearea::setBackground(&o.memo, TColor(0x123456));
+    QCOMPARE(o.form->takeSettings().background, TColor(0x123456));
+}
+
+void OptionsWindowTest::okSavesSettingsThenNoteThenRestarts() {
+    Options o;
+    Settings s = sampleSettings();
+    s.font.face = QStringLiteral("Courier New"); // blanks are written as they are
+    o.form->putSettings(s);
+    notearea::setText(&o.memo, QStringLiteral("first line\nsecond line"));
+    o.show();
+    o.click("CheckBox1"); // minimize on
+
+    bool settingsBeforeHide = false;
+    bool noteBeforeHide = true;
+    struct HideWatch : QObject {
+        std::function<void()> seen;
+        bool eventFilter(QObject *, QEvent *event) override {
+            if (event->type() == QEvent::Hide)
+                seen();
+            return false;
+        }
+    } watch;
+    watch.seen = [&] {
+        settingsBeforeHide = QFile::exists(o.settingsPath());
+        noteBeforeHide = QFile::exists(o.dataPath());
+    };
+    o.form->installEventFilter(&watch);
+    // What the new instance would find when it starts.
+    QByteArray noteAtStart;
+    bool visibleAtStart = true;
+    int terminatedAtStart = -1;
+    o.form->setProgramStarter([&](const QString &program) {
+        noteAtStart = readAll(o.dataPath());
+        visibleAtStart = o.form->isVisible();
+        terminatedAtStart = o.terminated;
+        o.started << program;
+        return true;
+    });
+
+    o.click("Button4");
+
+    QVERIFY(o.errors.isEmpty());
+    QCOMPARE(o.settingsLines(), (QStringList{
+                                    "[settings]",
+                                    "font=Courier New",
+                                    "size=13",
+                                    "charset=204",
+                                    "fntclr=255",
+                                    "bgclr=-16777201",
+                                    "minimize=1",
+                                    "cursormove=1",
+                                    "hot1a=1",
+                                    "hot2a=0",
+                                    "hot1=49230",
+                                    "hot2=120",
+                                }));
+    QVERIFY(settingsBeforeHide);
+    QVERIFY(!noteBeforeHide);
+    QCOMPARE(readAll(o.dataPath()), QByteArray("first line\r\nsecond line"));
+    QCOMPARE(noteAtStart, QByteArray("first line\r\nsecond line"));
+    QVERIFY(!visibleAtStart);
+    QCOMPARE(terminatedAtStart, 0);
+    QCOMPARE(o.started, QStringList{QCoreApplication::applicationFilePath()});
+    QCOMPARE(o.terminated, 1);
+    QVERIFY(!o.form->isVisible());
+}
+
+void OptionsWindowTest::okWithRefusedSettingsWriteStaysOpen() {
+    Options o;
+    QVERIFY(QDir(o.folder).mkdir(QStringLiteral("settings.bwk"))); // cannot be written as a file
+    notearea::setText(&o.memo, QStringLiteral("typed"));
+    o.show();
+    o.click("Button4");
+    QCOMPARE(o.errors, QStringList{QStringLiteral("Unable to write to %1").arg(o.settingsPath())});
+    QVERIFY(o.form->isVisible());
+    QVERIFY(!QFile::exists(o.dataPath()));
+    QVERIFY(o.started.isEmpty());
+    QCOMPARE(o.terminated, 0);
+}
+
+void OptionsWindowTest::okWithRefusedNoteSaveHasHiddenTheWindow() {
+    Options o;
+    QVERIFY(QDir(o.folder).mkdir(QStringLiteral("data.bwk")));
+    o.show();
+    o.click("Button4");
+    QCOMPARE(o.errors.size(), 1);
+    QVERIFY2(o.errors.at(0).startsWith(QStringLiteral("Cannot create file \"%1\". ").arg(o.dataPath())),
+             qPrintable(o.errors.at(0)));
+    QVERIFY(o.settingsLines().contains(QStringLiteral("hot2=0")));
+    QVERIFY(!o.form->isVisible());
+    QVERIFY(o.started.isEmpty());
+    QCOMPARE(o.terminated, 0);
+}
+
+void OptionsWindowTest::okWithoutANewInstanceKeepsRunning() {
+    Options o;
+    o.startSucceeds = false;
+    notearea::setText(&o.memo, QStringLiteral("kept"));
+    o.show();
+    o.click("Button4");
+    QCOMPARE(o.errors,
+             QStringList{QStringLiteral("Unable to start %1").arg(QCoreApplication::applicationFilePath())});
+    QCOMPARE(o.started.size(), 1);
+    QCOMPARE(o.terminated, 0);
+    QVERIFY(QFile::exists(o.settingsPath()));
+    QCOMPARE(readAll(o.dataPath()), QByteArray("kept"));
+}
+
+void OptionsWindowTest::closeButtonOnlyHides() {
+    Options o;
+    o.show();
+    o.click("CheckBox2");
+    notearea::setBackground(&o.memo, TColor(0x00FF00));
+    QVERIFY(o.form->close());
+    QVERIFY(!o.form->isVisible());
+    QVERIFY(QDir(o.folder).isEmpty());
+    QVERIFY(o.started.isEmpty());
+    QCOMPARE(o.terminated, 0);
+    // Values stay in their homes for this run.
+    QVERIFY(o.form->cursorMove());
+    QCOMPARE(notearea::background(&o.memo), TColor(0x00FF00));
+    o.show();
+    QVERIFY(o.child<QCheckBox>("CheckBox2")->isChecked());
+}
+
+void OptionsWindowTest::enterPressesOk_data() {
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QString>("focus");
+    QTest::newRow("minimize check box") << 0 << "CheckBox1";
+    QTest::newRow("cursormove check box") << 0 << "CheckBox2";
+    QTest::newRow("show hotkey switch") << 1 << "CheckBox3";
+    QTest::newRow("hotkey editor") << 1 << "HotKey1";
+    QTest::newRow("OK itself") << 0 << "Button4";
+}
+
+void OptionsWindowTest::enterPressesOk() {
+    QFETCH(int, page);
+    QFETCH(QString, focus);
+    Options o;
+    o.show();
+    o.showPage(page);
+    auto *widget = o.child<QWidget>(focus.toLatin1().constData());
+    widget->setFocus();
+    QTest::keyClick(widget, Qt::Key_Return);
+    QVERIFY(o.errors.isEmpty());
+    QCOMPARE(o.started.size(), 1);
+    QVERIFY(QFile::exists(o.settingsPath()));
+}
+
+void OptionsWindowTest::hotKeyEditorsAreTheHotkeyHomes() {
+    Options o;
+    o.show();
+    o.showPage(1);
+    auto *hot1 = o.child<HotKeyEdit>("HotKey1");
+    auto *hot2 = o.child<HotKeyEdit>("HotKey2");
+    hot1->setFocus();
+    QTest::keyClick(hot1, Qt::Key_N, Qt::ControlModifier | Qt::AltModifier);
+    hot2->setFocus();
+    QTest::keyClick(hot2, Qt::Key_F9, Qt::ShiftModifier);
+    o.click("CheckBox4");
+    const Settings s = o.form->takeSettings();
+    QCOMPARE(s.hot1, TShortCut(shortcut::Ctrl | shortcut::Alt | 0x4E));
+    QCOMPARE(s.hot2, TShortCut(0x78));
+    QVERIFY(!s.hot1Enabled);
+    QVERIFY(s.hot2Enabled);
+}
+
+void OptionsWindowTest::changeFontAppliesFaceSizeCharsetColour() {
+    Options o;
+    Settings s = sampleSettings();
+    s.font = FontSpec{QStringLiteral("DejaVu Sans"), 9, 0, color::WindowText};
+    o.form->putSettings(s);
+    QFont styled = o.memo.font();
+    styled.setBold(true);
+    o.memo.setFont(styled); // the note's style is its own
+    o.show();
+
+    FontSpec shown;
+    whenOpen<FontColorDialog>(QStringLiteral("FontDialog1"), [&](FontColorDialog *dialog) {
+        shown = dialog->fontSpec();
+        dialog->findChild<QComboBox *>(QStringLiteral("Face"))->setEditText(QStringLiteral("DejaVu Serif"));
+        dialog->findChild<QComboBox *>(QStringLiteral("Size"))->setEditText(QStringLiteral("14"));
+        auto *script = dialog->findChild<QComboBox *>(QStringLiteral("Script"));
+        script->setCurrentIndex(script->findData(161));
+        QTest::mouseClick(dialog->findChild<QCheckBox *>(QStringLiteral("Underline")), Qt::LeftButton);
+        whenOpen<QColorDialog>(QStringLiteral("ColourChooser"), [](QColorDialog *colours) {
+            colours->setCurrentColor(QColor(0x11, 0x22, 0x33));
+            colours->accept();
+        });
+        QTest::mouseClick(dialog->findChild<QPushButton *>(QStringLiteral("Colour")), Qt::LeftButton);
+        pressOk(dialog);
+    });
+    o.click("Button5");
+
+    QCOMPARE(shown, s.font); // the chooser opened on the options font
+    const FontSpec chosen{QStringLiteral("DejaVu Serif"), 14, 161, TColor(0x332211)};
+    QCOMPARE(o.form->takeSettings().font, chosen);
+    QCOMPARE(o.memo.font().family(), QStringLiteral("DejaVu Serif"));
+    QCOMPARE(o.memo.font().pointSize(), 14);
+    QCOMPARE(o.memo.palette().color(QPalette::Text), QColor(0x11, 0x22, 0x33));
+    QVERIFY(o.memo.font().bold());       // the style was not touched...
+    QVERIFY(!o.memo.font().underline()); // ...nor replaced by the chooser's
+    QVERIFY(o.errors.isEmpty());
+    QVERIFY(QDir(o.folder).isEmpty()); // nothing is saved before OK
+}
+
+void OptionsWindowTest::changeFontCancelledChangesNothing() {
+    Options o;
+    o.form->putSettings(sampleSettings());
+    const QFont before = o.memo.font();
+    const QPalette palette = o.memo.palette();
+    o.show();
+    whenOpen<FontColorDialog>(QStringLiteral("FontDialog1"), [](FontColorDialog *dialog) {
+        dialog->findChild<QComboBox *>(QStringLiteral("Size"))->setEditText(QStringLiteral("30"));
+        pressCancel(dialog);
+    });
+    o.click("Button5");
+    QCOMPARE(o.form->takeSettings().font, sampleSettings().font);
+    QCOMPARE(o.memo.font(), before);
+    QCOMPARE(o.memo.palette().color(QPalette::Text), palette.color(QPalette::Text));
+
+    // The next opening shows the options font again, not what was cancelled.
+    FontSpec shown;
+    whenOpen<FontColorDialog>(QStringLiteral("FontDialog1"), [&](FontColorDialog *dialog) {
+        shown = dialog->fontSpec();
+        pressCancel(dialog);
+    });
+    o.click("Button5");
+    QCOMPARE(shown, sampleSettings().font);
+}
+
+void OptionsWindowTest::changeBackgroundRemembersTheLastChoice() {
+    Options o;
+    o.form->putSettings(sampleSettings());
+    o.show();
+
+    QColor opened;
+    const auto choose = [&](const QColor &colour, bool confirm) {
+        whenOpen<QColorDialog>(QStringLiteral("ColorDialog1"), [&, colour, confirm](QColorDialog *dialog) {
+            opened = dialog->currentColor();
+            dialog->setCurrentColor(colour);
+            confirm ? dialog->accept() : dialog->reject();
+        });
+        o.click("Button6");
+    };
+
+    choose(QColor(10, 20, 30), true);
+    QCOMPARE(opened, QColor(Qt::black)); // black the first time
+    QCOMPARE(notearea::background(&o.memo), TColor(10 | 20 << 8 | 30 << 16));
+    QCOMPARE(o.memo.palette().color(QPalette::Base), QColor(10, 20, 30));
+
+    choose(QColor(200, 0, 0), false);
+    QCOMPARE(opened, QColor(10, 20, 30)); // the last confirmed choice
+    QCOMPARE(notearea::background(&o.memo), TColor(10 | 20 << 8 | 30 << 16));
+
+    choose(QColor(0, 0, 0), true);
+    QCOMPARE(opened, QColor(10, 20, 30)); // a cancelled choice is not remembered
+    QCOMPARE(notearea::background(&o.memo), color::Black);
+    QVERIFY(o.errors.isEmpty());
+}
+
+void OptionsWindowTest::startAtLogOnWritesAndRemovesTheEntry() {
+    QTemporaryDir config;
+    const QByteArray saved = qgetenv("XDG_CONFIG_HOME");
+    qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
+    {
+        Options o;
+        o.show();
+        const QString entry = config.path() + QStringLiteral("/autostart/Blotwick.desktop");
+        o.click("Button1");
+        const QString text = QString::fromUtf8(readAll(entry));
+        QVERIFY2(text.contains(QStringLiteral("\nName=Blotwick\n")), qPrintable(text));
+        QVERIFY2(text.contains(QStringLiteral("\nExec=") + QCoreApplication::applicationFilePath() + u'\n'),
+                 qPrintable(text));
+        o.click("Button1");
+        QCOMPARE(QString::fromUtf8(readAll(entry)), text);
+        o.click("Button2");
+        QVERIFY(!QFile::exists(entry));
+        o.click("Button2");
+        QVERIFY(o.errors.isEmpty());
+        QVERIFY(o.form->isVisible());
+    }
+    qputenv("XDG_CONFIG_HOME", saved);
+}
+
+void OptionsWindowTest::startAtLogOnFailureIsShown() {
+    QTemporaryDir config;
+    const QByteArray saved = qgetenv("XDG_CONFIG_HOME");
+    qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
+    {
+        QFile blocker(config.filePath(QStringLiteral("autostart")));
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        Options o;
+        o.show();
+        o.click("Button1");
+        QCOMPARE(o.errors,
+                 QStringList{
+                     QStringLiteral("Unable to write to %1/autostart/Blotwick.desktop").arg(config.path())});
+    }
+    qputenv("XDG_CONFIG_HOME", saved);
+}
+
+QTEST_MAIN(OptionsWindowTest)
+#include "tst_optionswindow.moc"
