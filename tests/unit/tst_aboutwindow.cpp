@@ -1,8 +1,11 @@
 #include "about/AboutWindow.h"
 #include "platform/Application.h"
+#include "platform/Fonts.h"
 #include "platform/LinkLabel.h"
 
+#include <QFontInfo>
 #include <QFrame>
+#include <QImage>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QMutex>
@@ -154,6 +157,7 @@ class TestAboutWindow : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void init();
     void cleanup();
 
@@ -162,6 +166,8 @@ private slots:
     void texts_data();
     void texts();
     void windowAndFonts();
+    void textsFitTheirLabels();
+    void lineAlongTopEdge();
 
     void closesOnBackgroundClick_data();
     void closesOnBackgroundClick();
@@ -169,6 +175,7 @@ private slots:
     void showsAnswer_data();
     void showsAnswer();
     void sendsRequest();
+    void showsWaitBeforeBlocking();
     void failures_data();
     void failures();
     void refusedConnection();
@@ -185,6 +192,11 @@ private:
     std::unique_ptr<TestServer> m_server;
     std::unique_ptr<TForm3> m_form;
 };
+
+// As the program does at start, so the texts are measured in the faces it draws with.
+void TestAboutWindow::initTestCase() {
+    provideWindowsFonts();
+}
 
 void TestAboutWindow::init() {
     m_app = std::make_unique<Application>();
@@ -241,8 +253,9 @@ void TestAboutWindow::texts_data() {
 
     QTest::newRow("Label1") << "Blotwick";
     QTest::newRow("Label2") << "Blotwick Software";
-    QTest::newRow("Label4") << "Website: http://www.blotwick.org";
+    QTest::newRow("Label4") << "Website: www.blotwick.org";
     QTest::newRow("Label5") << "E-mail: support@blotwick.org";
+    QTest::newRow("Label6") << "Freeware: give it away free of charge, unchanged.";
     QTest::newRow("Label7") << "Latest version of Blotwick:";
     QTest::newRow("Label8") << "";
     QTest::newRow("Label9") << "Check";
@@ -297,6 +310,29 @@ void TestAboutWindow::windowAndFonts() {
     m_form->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
     QCOMPARE(QApplication::focusWidget(), m_form->findChild<QWidget *>(QStringLiteral("Button1")));
+}
+
+// The labels have the sizes their texts took in the original design: a text of ours that needs more
+// would be cut off.
+void TestAboutWindow::textsFitTheirLabels() {
+    if (QFontInfo(m_form->font()).family() != QStringLiteral("Tahoma"))
+        QSKIP("no Tahoma face on this machine");
+    const auto labels = m_form->findChildren<QLabel *>();
+    for (QLabel *l : labels) {
+        if (l->objectName() == QStringLiteral("Label8"))
+            continue;
+        QVERIFY2(l->fontMetrics().horizontalAdvance(l->text()) <= l->width(), qPrintable(l->objectName()));
+    }
+}
+
+void TestAboutWindow::lineAlongTopEdge() {
+    auto *bevel = m_form->findChild<QFrame *>(QStringLiteral("Bevel1"));
+    const QImage image = m_form->grab().toImage();
+    const QColor face = m_form->palette().color(QPalette::Window);
+    const int x = bevel->width() / 2;
+    QVERIFY(image.pixelColor(x, bevel->y()).lightness() < face.lightness());
+    for (int y = bevel->y() + 2; y <= bevel->geometry().bottom(); ++y)
+        QCOMPARE(image.pixelColor(x, y), face);
 }
 
 void TestAboutWindow::closesOnBackgroundClick_data() {
@@ -377,6 +413,25 @@ void TestAboutWindow::sendsRequest() {
     QVERIFY(headerValues(raw, "content-length").isEmpty());
     // The pause comes before the request.
     QVERIFY(requests[0].receivedAt - pressedAt >= 500);
+}
+
+// "Please wait..." reaches the screen before the thread blocks, not after the answer replaced it.
+void TestAboutWindow::showsWaitBeforeBlocking() {
+    struct PaintRecorder : QObject {
+        QStringList texts;
+        bool eventFilter(QObject *watched, QEvent *event) override {
+            if (event->type() == QEvent::Paint)
+                texts.append(static_cast<QLabel *>(watched)->text());
+            return false;
+        }
+    } painted;
+    QCoreApplication::processEvents();
+    label("Label8")->installEventFilter(&painted);
+    m_server->setAnswer(answer("HTTP/1.1 200 OK", "1.0.2"));
+    check();
+    label("Label8")->removeEventFilter(&painted);
+    QCOMPARE(painted.texts, QStringList{QStringLiteral("Please wait...")});
+    QCOMPARE(label("Label8")->text(), QStringLiteral("1.0.2"));
 }
 
 void TestAboutWindow::failures_data() {
