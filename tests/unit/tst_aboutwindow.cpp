@@ -116,10 +116,12 @@ private:
         if (answer.isEmpty())
             return;
         QTimer::singleShot(delay, socket, [this, socket, answer, index] {
+            {
+                QMutexLocker lock(&m_mutex);
+                m_requests[index].answeredAt = nowMs();
+            }
             socket->write(answer);
             socket->disconnectFromHost();
-            QMutexLocker lock(&m_mutex);
-            m_requests[index].answeredAt = nowMs();
         });
     }
 
@@ -440,13 +442,16 @@ void TestAboutWindow::failures_data() {
     QTest::newRow("404") << QByteArray("HTTP/1.1 404 Not Found");
     QTest::newRow("500") << QByteArray("HTTP/1.1 500 Internal Server Error");
     QTest::newRow("403") << QByteArray("HTTP/1.1 403 Forbidden");
+    QTest::newRow("401, no credentials to give") << QByteArray("HTTP/1.1 401 Unauthorized");
     QTest::newRow("redirect not followed") << QByteArray("HTTP/1.1 302 Found");
 }
 
 void TestAboutWindow::failures() {
     QFETCH(QByteArray, statusLine);
 
-    m_server->setAnswer(answer(statusLine, "<html>oops</html>", "Location: http://127.0.0.1:1/x\r\n"));
+    m_server->setAnswer(
+        answer(statusLine, "<html>oops</html>",
+               "Location: http://127.0.0.1:1/x\r\nWWW-Authenticate: Basic realm=\"blotwick\"\r\n"));
     check();
     QCOMPARE(m_errors, QStringList{QString::fromLatin1(statusLine)});
     QCOMPARE(label("Label8")->text(), QStringLiteral("Please wait..."));
