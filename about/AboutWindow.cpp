@@ -14,7 +14,7 @@
 
 namespace {
 
-const QString versionFilePath = QStringLiteral("/integrated/latest.quillet");
+constexpr QLatin1String versionFilePath("/integrated/latest.quillet");
 
 QUrl versionFileUrl(const QString &host) {
     const QUrl url(QStringLiteral("http://") + host + versionFilePath, QUrl::StrictMode);

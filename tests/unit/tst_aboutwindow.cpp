@@ -181,6 +181,8 @@ private slots:
     void failures_data();
     void failures();
     void refusedConnection();
+    void badUpdateHost_data();
+    void badUpdateHost();
     void timesOut();
     void twoChecksInARow();
     void pressDuringCheckRunsAfterIt();
@@ -470,6 +472,24 @@ void TestAboutWindow::refusedConnection() {
     QCOMPARE(m_errors.size(), 1);
     QVERIFY2(m_errors[0].contains(QStringLiteral("refused"), Qt::CaseInsensitive), qPrintable(m_errors[0]));
     QCOMPARE(form.findChild<QLabel *>(QStringLiteral("Label8"))->text(), QStringLiteral("Please wait..."));
+}
+
+// A wrong server setting is reported; nothing is asked of some other address instead.
+void TestAboutWindow::badUpdateHost_data() {
+    QTest::addColumn<QString>("host");
+
+    QTest::newRow("path in it") << QStringLiteral("127.0.0.1/other");
+    QTest::newRow("blank in it") << QStringLiteral("www.blot wick.org");
+    QTest::newRow("port only") << QStringLiteral(":80");
+    QTest::newRow("query in it") << QStringLiteral("127.0.0.1?x=1");
+}
+
+void TestAboutWindow::badUpdateHost() {
+    QFETCH(QString, host);
+
+    TForm3 form(nullptr, host);
+    QTest::mouseClick(form.findChild<QLabel *>(QStringLiteral("Label9")), Qt::LeftButton);
+    QCOMPARE(m_errors, QStringList{QStringLiteral("Invalid address of the update server: \"%1\"").arg(host)});
 }
 
 void TestAboutWindow::timesOut() {
