@@ -54,6 +54,7 @@ TForm1::TForm1(QString folder, QWidget *parent)
 {
     ui->setupUi(this);
     setFixedSize(size());
+    move(390, 122); // the design position, kept when the start-up placement does not run
     setWindowIcon(programIcon());
 
     // The window is white; Shape1 paints the button face over it, Shape2 is white with a black outline.

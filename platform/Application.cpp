@@ -9,6 +9,7 @@
 #include <QSessionManager>
 #include <QSocketNotifier>
 #include <QTimer>
+#include <QWindow>
 
 #include <csignal>
 #include <sys/socket.h>
@@ -107,12 +108,19 @@ void Application::minimise()
         return;
     setMinimised(true);
     m_changingState = true;
+    QWindow *window = m_mainWindow->windowHandle();
     // Without a notification area a hidden window could never be brought back by the user:
     // there it goes to the task bar instead.
-    if (m_tray && m_tray->isAvailable())
+    if (m_tray && m_tray->isAvailable()) {
         m_mainWindow->hide();
-    else
+    } else if (m_mainWindow->isVisible() && window && !window->isExposed()) {
+        // WORKAROUND: a window manager ignores a request to iconify a window it has not mapped yet (as
+        // right after start): ask once the window is on screen.
+        m_iconifyWhenExposed = true;
+        window->installEventFilter(this);
+    } else {
         m_mainWindow->showMinimized();
+    }
     m_changingState = false;
 }
 
@@ -121,6 +129,7 @@ void Application::restore()
     if (!m_minimised || !m_mainWindow)
         return;
     setMinimised(false);
+    m_iconifyWhenExposed = false;
     m_changingState = true;
     m_mainWindow->setWindowState(m_mainWindow->windowState() & ~Qt::WindowMinimized);
     m_mainWindow->show();
@@ -139,6 +148,17 @@ void Application::terminate()
 
 bool Application::eventFilter(QObject *watched, QEvent *event)
 {
+    if (m_iconifyWhenExposed && event->type() == QEvent::Expose && m_mainWindow
+        && watched == m_mainWindow->windowHandle() && m_mainWindow->windowHandle()->isExposed()) {
+        m_iconifyWhenExposed = false;
+        QTimer::singleShot(0, m_mainWindow, [this] {
+            if (m_minimised && m_mainWindow) {
+                m_changingState = true;
+                m_mainWindow->showMinimized();
+                m_changingState = false;
+            }
+        });
+    }
     // Minimising the main window any other way (the window manager, the task bar) means the same
     // as minimise(); restoring it from the task bar ends the minimised state.
     if (watched == m_mainWindow && event->type() == QEvent::WindowStateChange && !m_changingState) {

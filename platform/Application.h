@@ -92,6 +92,7 @@ private:
     QPointer<TrayIcon> m_tray;
     bool m_minimised = false;
     bool m_changingState = false;
+    bool m_iconifyWhenExposed = false;
     ErrorSink m_errorSink;
     int m_signalFds[2] = {-1, -1};
 };

@@ -198,3 +198,28 @@ pointer_xy() { xdotool getmouselocation --shell | awk -F= '/^X=|^Y=/ {printf "%s
 file_bytes() { od -An -c "$1" | tr -s ' ' | sed 's/^ //'; }
 
 screenshot() { import -window root "$1" 2>/dev/null || true; }
+
+# The tray menu: a small visible pop-up window of the program (not the note, not the icon).
+menu_window() {
+    local w h
+    for w in $(xdotool search --all --onlyvisible --pid "$APP_PID" 2>/dev/null || true); do
+        h=$(win_h "$w")
+        if [ -n "$h" ] && [ "$h" -gt 40 ] && [ "$h" -lt 153 ] && [ "$(win_w "$w")" -lt 400 ]; then
+            echo "$w"
+            return 0
+        fi
+    done
+    return 1
+}
+
+# open_tray_menu : right click on the icon and wait for the menu.
+open_tray_menu() {
+    click_tray_icon 3
+    wait_for 5 menu_window || fail "the tray menu did not open"
+    MENU=$(menu_window)
+}
+
+app_ended() { ! kill -0 "$APP_PID" 2>/dev/null; }
+hex_of() { od -An -tx1 "$1" 2>/dev/null | tr -d ' \n'; }
+hex_is() { [ "$(hex_of "$1")" = "$2" ]; }
+pointer_is() { [ "$(pointer_xy)" = "$1" ]; }

@@ -10,6 +10,8 @@
 #include "platform/NoteArea.h"
 #include "platform/TrayIcon.h"
 
+#include "FileSystemFixtures.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -187,14 +189,21 @@ void NoteWindowTest::savedNoteAndLookComeBack()
     QCOMPARE(p.memo()->font().pointSize(), 12);
     QCOMPARE(p.memo()->palette().color(QPalette::Text), QColor(255, 0, 0));
     QCOMPARE(p.memo()->palette().color(QPalette::Base), QColor(0, 255, 0));
-    QVERIFY(p.memo()->hasFocus() || QApplication::focusWidget() == p.memo());
+    QCOMPARE(p.form1->focusWidget(), p.memo());
 }
 
 void NoteWindowTest::unreadableNoteKeepsDesignPlace()
 {
     Program p;
-    QVERIFY(QDir(p.folder).mkdir(QStringLiteral("data.bwk"))); // exists, but cannot be read as a file
-    p.start();
+    writeFile(p.dataPath(), "private");
+    QVERIFY(QFile::setPermissions(p.dataPath(), {})); // exists, but nobody may read it
+    QVERIFY(fixtures::openToEveryone(p.folder));
+    {
+        fixtures::Unprivileged user;
+        if (!user.active())
+            QSKIP("cannot take an ordinary user's rights here");
+        p.start();
+    }
     QCOMPARE(p.errors.size(), 1);
     QVERIFY2(p.errors.at(0).startsWith(QStringLiteral("Cannot open file \"%1\". ").arg(p.dataPath())),
              qPrintable(p.errors.at(0)));
@@ -405,7 +414,7 @@ void NoteWindowTest::saveAsWritesWhereTheUserPicks()
         QVERIFY(dialog->defaultSuffix().isEmpty());
         dialog->selectNameFilter(QStringLiteral("Text files (*.txt)"));
         dialog->selectFile(target);
-        dialog->accept();
+        QMetaObject::invokeMethod(dialog, "accept");
     });
     p.form1->Saveas1Click();
     QCOMPARE(selectedFilter, QStringLiteral("All files (*)"));
@@ -429,7 +438,7 @@ void NoteWindowTest::saveAsFailureLeavesNoteAlone()
     const QString target = p.folder + QStringLiteral("missing-folder/note.txt");
     QTimer::singleShot(0, [&] {
         p.form1->saveDialog()->selectFile(target);
-        p.form1->saveDialog()->accept();
+        QMetaObject::invokeMethod(p.form1->saveDialog(), "accept");
     });
     p.form1->Saveas1Click();
     QCOMPARE(p.errors.size(), 1);
