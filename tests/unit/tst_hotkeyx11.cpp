@@ -176,6 +176,8 @@ private slots:
         QTest::newRow("Space") << 0x20 << uint(XK_space);
         QTest::newRow("Enter") << 0x0D << uint(XK_Return);
         QTest::newRow("Backspace") << 0x08 << uint(XK_BackSpace);
+        QTest::newRow("Pause") << 0x13 << uint(XK_Pause);
+        QTest::newRow("Print") << 0x2C << uint(XK_Print);
         QTest::newRow(";") << 0xBA << uint(XK_semicolon);
         QTest::newRow("=") << 0xBB << uint(XK_equal);
         QTest::newRow(",") << 0xBC << uint(XK_comma);
