@@ -3,7 +3,7 @@ BUILD ?= build
 JOBS ?= 2
 CMAKE_FLAGS ?=
 
-.PHONY: all deps configure build run test bench clean
+.PHONY: all deps configure build run test bench install uninstall clean
 
 all: build
 
@@ -28,6 +28,12 @@ test: deps
 
 bench: build
 	scripts/bench
+
+install: build
+	scripts/install
+
+uninstall:
+	scripts/uninstall
 
 clean:
 	rm -rf $(BUILD)
