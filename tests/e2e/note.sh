@@ -50,6 +50,7 @@ check "Exit saved the note first" hex_is "$APP_DIR/data.bwk" 61620d0a636465
 printf '[settings]\r\nminimize=0\r\n' >"$APP_DIR/settings.bwk"
 start_app
 wait_note_window
+wait_tray_icon
 check "the window stays shown" wait_for 5 is_viewable "$NOTE"
 sleep 0.3
 check "and does not minimise later" is_viewable "$NOTE"
