@@ -69,7 +69,7 @@ public:
     void loadNote(const QString &path);
     void saveNote(const QString &path);
 
-    // Parts tests look at.
+    // What tests look at.
     TrayIcon *trayIcon() const { return m_tray; }
     QMenu *popupMenu() const { return m_popupMenu; }
     QFileDialog *saveDialog() const { return m_saveDialog; }
