@@ -164,7 +164,9 @@ void ProfileFile::writeString(const QString &section, const QString &key, const 
         // Keep the key as the file spells it, and its blanks, so the line changes only where it must.
         QByteArray &text = m_lines[index].text;
         qsizetype valueStart = text.indexOf('=') + 1;
-        while (valueStart < text.size() && isBlank(text.at(valueStart)))
+        // A value with blanks of its own in front brings them, so rewriting it adds none.
+        while (valueStart < text.size() && isBlank(text.at(valueStart)) &&
+               !(encodedValue.size() > 0 && isBlank(encodedValue.at(0))))
             ++valueStart;
         text = text.left(valueStart) + encodedValue;
         return;
