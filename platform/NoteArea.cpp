@@ -35,7 +35,7 @@ void setFont(QPlainTextEdit *area, const FontSpec &font)
     if (font.size > 0)
         f.setPointSize(qMin(font.size, 500));
     else if (font.size < 0)
-        f.setPixelSize(qMin(-font.size, 500)); // a negative size is a height in pixels
+        f.setPixelSize(int(qMin(-qint64(font.size), qint64(500)))); // a negative size is a height in pixels
     area->setFont(f);
     area->setProperty(CharsetProperty, int(font.charset));
     QPalette palette = area->palette();
