@@ -3,6 +3,7 @@
 
 #include "HttpClient.h"
 #include "platform/Application.h"
+#include "platform/DesignFonts.h"
 #include "platform/Error.h"
 
 #include <QMouseEvent>
@@ -36,7 +37,7 @@ TForm3::TForm3(QWidget *parent, QString updateHost)
     QPalette buttonFace = palette();
     buttonFace.setColor(QPalette::Window, buttonFace.color(QPalette::Button));
     setPalette(buttonFace);
-    useDesignPixelFonts();
+    useDesignPixelFonts(this);
 
     connect(ui->Button1, &QPushButton::clicked, this, &TForm3::Button1Click);
     connect(ui->Label9, &LinkLabel::clicked, this, &TForm3::Label9Click);
@@ -46,25 +47,6 @@ TForm3::~TForm3() = default;
 
 void TForm3::setCheckTimeout(std::chrono::milliseconds timeout) {
     m_IdHTTP1->setTimeout(timeout);
-}
-
-// The form is laid out in pixels at 96 dots per inch and its fonts were drawn at that resolution too;
-// in points they would grow on a denser screen while the geometry stays, and the texts would be cut.
-void TForm3::useDesignPixelFonts() {
-    const auto toPixels = [](QWidget *widget) {
-        QFont font = widget->font();
-        if (font.pointSizeF() > 0) {
-            font.setPixelSize(qRound(font.pointSizeF() * 96.0 / 72.0));
-            widget->setFont(font);
-        }
-    };
-    toPixels(this);
-    // Children without a font of their own inherit the window's, already in pixels.
-    const auto children = findChildren<QWidget *>();
-    for (QWidget *child : children) {
-        if (child->testAttribute(Qt::WA_SetFont))
-            toPixels(child);
-    }
 }
 
 void TForm3::Label1Click() {

@@ -35,7 +35,6 @@ protected:
 
 private:
     bool isBackground(const QPoint &pos) const;
-    void useDesignPixelFonts();
 
     std::unique_ptr<Ui::TForm3> ui;
     QString m_updateHost;

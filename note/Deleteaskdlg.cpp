@@ -3,6 +3,7 @@
 #include "ui_Deleteaskdlg.h"
 
 #include "platform/Application.h"
+#include "platform/DesignFonts.h"
 
 #include <QPlainTextEdit>
 
@@ -12,6 +13,7 @@ TDeleteask::TDeleteask(QPlainTextEdit *noteArea, QWidget *parent)
     , m_noteArea(noteArea)
 {
     ui->setupUi(this);
+    useDesignPixelFonts(this);
     setFixedSize(size());
     setBackgroundRole(QPalette::Button);
     ui->Button2->setFocus();

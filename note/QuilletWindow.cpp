@@ -8,6 +8,7 @@
 #include "persistence/NoteFile.h"
 #include "persistence/Settings.h"
 #include "platform/Application.h"
+#include "platform/DesignFonts.h"
 #include "platform/Color.h"
 #include "platform/GlobalHotKey.h"
 #include "platform/NoteArea.h"
@@ -53,6 +54,7 @@ TForm1::TForm1(QString folder, QWidget *parent)
     , m_folder(std::move(folder))
 {
     ui->setupUi(this);
+    useDesignPixelFonts(this);
     setFixedSize(size());
     move(390, 122); // the design position, kept when the start-up placement does not run
     setWindowIcon(programIcon());
