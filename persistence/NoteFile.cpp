@@ -99,6 +99,9 @@ void writeNoteFile(const QString &path, const QString &text) {
         throw Error(
             QStringLiteral("Cannot create file \"%1\". %2").arg(path, createFailureCause(path, file)));
     const QByteArray bytes = encodeNote(text);
-    if (file.write(bytes) != bytes.size() || !file.commit())
+    // WORKAROUND: QSaveFile::commit() renames the temporary file over the old one even when writing out
+    // its last buffered bytes fails (a full disk), leaving a cut note; flushing first catches that, and
+    // the uncommitted temporary file is then discarded.
+    if (file.write(bytes) != bytes.size() || !file.flush() || !file.commit())
         throw Error(QStringLiteral("Stream write error"));
 }

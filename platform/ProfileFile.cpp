@@ -207,7 +207,10 @@ void ProfileFile::save() const {
     QSaveFile file(m_path);
     // A folder that refuses the temporary file may still hold a writable settings file.
     file.setDirectWriteFallback(true);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+    // WORKAROUND: QSaveFile::commit() replaces the old file even when writing out its last buffered
+    // bytes fails (a full disk); flushing first catches that, and the temporary file is discarded.
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.flush() ||
+        !file.commit()) {
         const QString fullPath = QDir::isAbsolutePath(m_path) ? m_path : QFileInfo(m_path).absoluteFilePath();
         throw Error(QStringLiteral("Unable to write to %1").arg(fullPath));
     }
