@@ -1,0 +1,246 @@
+#!/usr/bin/env bash
+# The program against a hostile desktop: its tray host killed and restarted while the note is in the
+# tray, data.bwk replaced by a folder, a read-only program folder, a full disk, and the X server gone.
+# Whatever happens, the note file is never left half written, a refused save says so and keeps the
+# program running, and the program never ends in a crash.
+. "$(dirname "$0")/lib.sh"
+e2e_setup "$1"
+# The read-only case runs the program as an ordinary user, who must reach its folder.
+chmod 0755 "$E2E_TMP"
+
+# Sanitizer reports (when the program is built with them) go to files here, named after the program
+# that wrote them, and the program's are checked after every run.
+REPORTS=$E2E_TMP/reports
+mkdir -p -m 1777 "$REPORTS"
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}log_path=$REPORTS/asan:log_exe_name=1"
+export UBSAN_OPTIONS="${UBSAN_OPTIONS:+$UBSAN_OPTIONS:}log_path=$REPORTS/ubsan:log_exe_name=1"
+
+MOUNTED=""
+faults_cleanup() {
+    local rc=$?
+    set +e
+    if [ -n "$MOUNTED" ]; then
+        [ -n "$APP_PID" ] && kill -KILL "$APP_PID" 2>/dev/null
+        wait_for 5 app_ended
+        umount "$MOUNTED" 2>/dev/null || umount -l "$MOUNTED"
+    fi
+    (exit $rc)
+    e2e_cleanup
+}
+trap faults_cleanup EXIT
+
+# A folder of its own for the program, with its settings: the window stays shown at start.
+fresh_app_dir() {
+    APP_DIR=$1
+    mkdir -p "$APP_DIR"
+    cp "$BLOTWICK_BIN" "$APP_DIR/blotwick"
+    printf '[settings]\r\nminimize=0\r\ncursormove=0\r\n' >"$APP_DIR/settings.bwk"
+}
+
+# start_app_as USER : as start_app, with the rights of another user; core files allowed, so that a crash
+# would leave one beside the log.
+start_app_as() {
+    local user=$1
+    if [ -z "$user" ]; then
+        (ulimit -c unlimited 2>/dev/null; cd "$E2E_TMP" && exec "$APP_DIR/blotwick" >>"$APP_LOG" 2>&1) &
+    else
+        local home=$E2E_TMP/home-$user
+        mkdir -p -m 0700 "$home/runtime"
+        chown -R "$user" "$home"
+        (ulimit -c unlimited 2>/dev/null; cd "$E2E_TMP" && exec setpriv --reuid="$user" --regid="$(id -g "$user")" \
+            --clear-groups env HOME="$home" XDG_RUNTIME_DIR="$home/runtime" XDG_CONFIG_HOME="$home/config" \
+            "$APP_DIR/blotwick" >>"$APP_LOG" 2>&1) &
+    fi
+    APP_PID=$!
+    E2E_PIDS+=($APP_PID)
+    log "started blotwick${user:+ as $user}, pid $APP_PID"
+}
+
+# Ends the program with SIGTERM (it saves first) and sets APP_STATUS to its exit status.
+end_app() {
+    kill -TERM "$APP_PID"
+    wait_for 15 app_ended || fail "the program did not end on SIGTERM"
+    APP_STATUS=0
+    wait "$APP_PID" 2>/dev/null || APP_STATUS=$?
+}
+
+no_sanitizer_report() { ! compgen -G "$REPORTS/*.blotwick.*" >/dev/null; }
+check_no_reports() {
+    if ! no_sanitizer_report; then
+        cat "$REPORTS"/*.blotwick.* | head -n 80
+        fail "the program left a sanitizer report"
+    fi
+    log "ok: no sanitizer report"
+}
+
+dismiss_error_box() {
+    local box
+    box=$(error_box) || fail "no error box to dismiss"
+    # Without a window manager the keyboard follows the pointer.
+    xdotool mousemove --window "$box" 20 20
+    xdotool key Return
+    check "the error box goes with Return" wait_for 5 bash -c "! xwininfo -id $box 2>/dev/null | grep -q IsViewable"
+}
+
+# Shows the note from the tray, adds text at its end and hides it with Esc (which saves).
+type_and_hide() {
+    if ! is_viewable "$NOTE"; then
+        click_tray_icon 1
+        check "the tray click shows the note" wait_for 5 is_viewable "$NOTE"
+    fi
+    xdotool mousemove --window "$NOTE" 100 60 click 1
+    xdotool key ctrl+End
+    xdotool type --delay 5 "$1"
+    xdotool key Escape
+    check "Esc hides the note" wait_for 5 is_unmapped "$NOTE"
+}
+
+no_error_box() { ! error_box >/dev/null; }
+folder_holds() { [ "$(cd "$APP_DIR" && ls -A | tr '\n' ' ')" = "$1" ]; }
+
+start_tray
+
+# ---- The tray host killed and restarted while the note is in the tray.
+APP_DIR=$E2E_TMP/app
+printf '[settings]\r\nminimize=1\r\ncursormove=0\r\n' >"$APP_DIR/settings.bwk"
+start_app_as ""
+wait_tray_icon
+wait_for 10 note_window || fail "no note window"
+NOTE=$(note_window)
+check "the note goes into the tray at start" wait_for 10 is_unmapped "$NOTE"
+stop_tray
+check "the program outlives its tray host" app_running
+check "the note stays in the tray meanwhile" is_unmapped "$NOTE"
+start_tray
+wait_tray_icon
+check "the icon is embedded in the new tray host" test -n "$ICON"
+click_tray_icon 1
+check "a click on the new icon brings the note back" wait_for 5 is_viewable "$NOTE"
+type_and_hide "tray"
+check "Esc saved the note" wait_for 5 grep -q tray "$APP_DIR/data.bwk"
+end_app
+check "SIGTERM ended the program normally" test "$APP_STATUS" = 0
+check_no_reports
+
+# ---- data.bwk is a folder: nothing loads, a save is refused and the folder is left alone.
+fresh_app_dir "$E2E_TMP/folder-note"
+mkdir "$APP_DIR/data.bwk"
+printf 'keep me' >"$APP_DIR/data.bwk/inside"
+start_app_as ""
+wait_note_window
+wait_tray_icon
+check "the program starts with a folder for a note" wait_for 5 is_viewable "$NOTE"
+type_and_hide "lost?"
+check "the refused save is reported" wait_for 10 error_box
+check "the folder is still a folder" test -d "$APP_DIR/data.bwk"
+check "with its file untouched" test "$(cat "$APP_DIR/data.bwk/inside")" = "keep me"
+check "no stray files beside it" folder_holds "blotwick data.bwk settings.bwk "
+dismiss_error_box
+check "the program keeps running" app_running
+# Once the folder is gone the same note saves: nothing typed was dropped.
+rm -r "$APP_DIR/data.bwk"
+type_and_hide "!"
+check "the next save writes the note" wait_for 5 grep -q 'lost?!' "$APP_DIR/data.bwk"
+end_app
+check "SIGTERM ended the program normally" test "$APP_STATUS" = 0
+check_no_reports
+
+# ---- A read-only program folder: the save is refused and the old note stays whole; a note file that
+# is itself writable is written in place.
+fresh_app_dir "$E2E_TMP/read-only"
+printf 'old note' >"$APP_DIR/data.bwk"
+RUN_AS=""
+if [ "$(id -u)" = 0 ]; then
+    # Root writes anywhere: the program runs as an ordinary user for whom the folder is read-only.
+    if command -v setpriv >/dev/null && id nobody >/dev/null 2>&1; then
+        RUN_AS=nobody
+    else
+        log "SKIP read-only folder: running as root without setpriv or a user 'nobody' to drop to"
+    fi
+fi
+if [ "$(id -u)" != 0 ] || [ -n "$RUN_AS" ]; then
+    chmod 0644 "$APP_DIR/data.bwk" "$APP_DIR/settings.bwk"
+    chmod 0555 "$APP_DIR"
+    [ -z "$RUN_AS" ] && chmod 0444 "$APP_DIR/data.bwk"
+    start_app_as "$RUN_AS"
+    wait_note_window
+    wait_tray_icon
+    check "the program starts in a read-only folder" wait_for 5 is_viewable "$NOTE"
+    type_and_hide "!"
+    check "the refused save is reported" wait_for 10 error_box
+    check "the old note is whole" hex_is "$APP_DIR/data.bwk" "$(printf 'old note' | od -An -tx1 | tr -d ' \n')"
+    check "no stray files in the folder" folder_holds "blotwick data.bwk settings.bwk "
+    dismiss_error_box
+    check "the program keeps running" app_running
+    chmod 0666 "$APP_DIR/data.bwk"
+    type_and_hide "?"
+    check "a writable note file in a read-only folder is written in place" \
+        wait_for 5 test "$(cat "$APP_DIR/data.bwk")" = "old note!?"
+    check "without an error" no_error_box
+    end_app
+    check "SIGTERM ended the program normally" test "$APP_STATUS" = 0
+    check_no_reports
+    chmod 0755 "$APP_DIR"
+fi
+
+# ---- A full disk: the program's folder on a small file system of its own, filled up.
+if [ "$(id -u)" != 0 ]; then
+    log "SKIP full disk: mounting a small file system needs root"
+else
+    full=$E2E_TMP/full-disk
+    mkdir -p "$full"
+    room=$(($(stat -c %s "$BLOTWICK_BIN") + 1024 * 1024))
+    if ! mount_error=$(mount -t tmpfs -o "size=$room,mode=0755" blotwick-full "$full" 2>&1); then
+        log "SKIP full disk: cannot mount a tmpfs here ($mount_error)"
+    else
+        MOUNTED=$full
+        fresh_app_dir "$full"
+        printf 'old note' >"$APP_DIR/data.bwk"
+        dd if=/dev/zero of="$APP_DIR/filler" bs=4096 2>/dev/null || true
+        check "the disk is full" test "$(df --output=avail -B1 "$full" | tail -n 1 | tr -d ' ')" = 0
+        start_app_as ""
+        wait_note_window
+        wait_tray_icon
+        check "the program starts on a full disk" wait_for 5 is_viewable "$NOTE"
+        type_and_hide "!"
+        check "the failed write is reported" wait_for 10 error_box
+        check "the old note is whole" test "$(cat "$APP_DIR/data.bwk")" = "old note"
+        check "no half-written temporary file is left" folder_holds "blotwick data.bwk filler settings.bwk "
+        dismiss_error_box
+        check "the program keeps running" app_running
+        rm "$APP_DIR/filler"
+        type_and_hide "?"
+        check "with room again the note is saved" wait_for 5 test "$(cat "$APP_DIR/data.bwk")" = "old note!?"
+        end_app
+        check "SIGTERM ended the program normally" test "$APP_STATUS" = 0
+        check_no_reports
+        umount "$full" && MOUNTED=""
+    fi
+fi
+
+# ---- The X server gone: the program ends, without a crash, and both files stay whole.
+fresh_app_dir "$E2E_TMP/x-gone"
+printf 'old note' >"$APP_DIR/data.bwk"
+start_app_as ""
+wait_note_window
+wait_tray_icon
+check "the note is shown" wait_for 5 is_viewable "$NOTE"
+xdotool mousemove --window "$NOTE" 100 60 click 1
+xdotool key ctrl+End
+xdotool type --delay 5 "!"
+settings_before=$(hex_of "$APP_DIR/settings.bwk")
+xvfb_pid=${E2E_PIDS[0]}
+kill -KILL "$xvfb_pid"
+log "killed the X server, pid $xvfb_pid"
+check "the program ends without its X server" wait_for 20 app_ended
+APP_STATUS=0
+wait "$APP_PID" 2>/dev/null || APP_STATUS=$?
+log "exit status $APP_STATUS"
+check "it ends by exiting, not by a signal (status $APP_STATUS)" test "$APP_STATUS" -lt 128
+check "no core file" test -z "$(find "$E2E_TMP" "$APP_DIR" -maxdepth 1 -name 'core*' -print -quit)"
+check_no_reports
+check "the settings file is unchanged" test "$(hex_of "$APP_DIR/settings.bwk")" = "$settings_before"
+note_now=$(cat "$APP_DIR/data.bwk")
+check "the note file holds a whole note (\"$note_now\")" test "$note_now" = "old note" -o "$note_now" = "old note!"
+check "no temporary file is left" folder_holds "blotwick data.bwk settings.bwk "
+log "PASS"
