@@ -25,9 +25,14 @@ test: deps
 	cmake -S . -B $(BUILD) -G Ninja -DBLOTWICK_WERROR=$(if $(CI),ON,OFF) $(CMAKE_FLAGS)
 	cmake --build $(BUILD) -j$(JOBS)
 	cd $(BUILD) && ctest --output-on-failure -j1 --timeout 300
+	JOBS=$(JOBS) scripts/sanitize
 
 bench: build
 	scripts/bench
+
+# Each fuzz target for FUZZ_SECONDS (60 by default); never part of `make test`.
+fuzz: deps
+	JOBS=$(JOBS) scripts/fuzz
 
 install: build
 	scripts/install
