@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QStringDecoder>
 
 #include <cerrno>
 
@@ -88,7 +89,11 @@ QString readNoteFile(const QString &path) {
         if (got == 0)
             break;
     }
-    return QString::fromLocal8Bit(normaliseLineBreaks(bytes));
+    // Byte for byte: a byte-order mark at the start is part of the note (a save writes it back), while
+    // the default decoding would drop it and the next load would lose the character.
+    QStringDecoder decode(QStringConverter::System,
+                          QStringConverter::Flag::ConvertInitialBom | QStringConverter::Flag::Stateless);
+    return decode(normaliseLineBreaks(bytes));
 }
 
 void writeNoteFile(const QString &path, const QString &text) {
