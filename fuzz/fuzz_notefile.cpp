@@ -27,7 +27,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, size_t size) {
     const QString path = fuzz::scratchFile(QStringLiteral("data.bwk"));
     fuzz::writeFile(path, bytes);
     const QString text = readNoteFile(path);
-    FUZZ_CHECK(text == QString::fromLocal8Bit(normalised), "the file reads differently from its bytes");
+    // Decoded behind a leading character, so nothing at the start of the file is taken for a mark to
+    // drop: the note holds every character of the file.
+    const QString decoded = QString::fromLocal8Bit("x" + normalised).mid(1);
+    FUZZ_CHECK(text == decoded, "the file reads differently from its bytes");
     FUZZ_CHECK(!text.contains(u'\r'), "a CR is left in the note");
 
     // What was loaded is saved as the note area holds it and loads back unchanged.
@@ -37,6 +40,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, size_t size) {
     FUZZ_CHECK(written == encodeNote(text), "the file holds other bytes than encodeNote gives");
     FUZZ_CHECK(written.count('\n') == written.count("\r\n") && written.count('\r') == written.count("\r\n"),
                "a line break other than CR LF written:" << fuzz::shown(written));
+    // A file in the locale's encoding comes back byte for byte, its line breaks made CR LF.
+    if (text.toLocal8Bit() == normalised) {
+        FUZZ_CHECK(written == QByteArray(normalised).replace('\n', "\r\n"),
+                   "not written back byte for byte:" << fuzz::shown(bytes) << "->" << fuzz::shown(written));
+    }
     const QString reloaded = readNoteFile(copy);
     FUZZ_CHECK(reloaded == text, "the note changed on its way through the file:" << fuzz::shown(text) << "->"
                                                                                  << fuzz::shown(reloaded));

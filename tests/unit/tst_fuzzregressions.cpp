@@ -1,5 +1,6 @@
 // Faults the fuzz targets (fuzz/) found, each with the input that showed it, so they stay fixed.
 
+#include "persistence/NoteFile.h"
 #include "persistence/Settings.h"
 #include "platform/NoteArea.h"
 #include "platform/ProfileFile.h"
@@ -37,6 +38,9 @@ private slots:
     // fuzz_profilefile: writing a value that starts with a blank added one more blank on every write.
     void rewritingAValueAddsNoBlanks_data();
     void rewritingAValueAddsNoBlanks();
+    // fuzz_notefile: a note starting with a byte-order mark lost it on every load.
+    void byteOrderMarksStayInTheNote_data();
+    void byteOrderMarksStayInTheNote();
     // fuzz_shortcut: Clear, a key the hotkey editor takes, had no keysym, so it could never be grabbed.
     void everyNamedKeyHasAKeysym();
     // fuzz_settings: "size=-2147483648" negated the smallest integer on its way into the note's font.
@@ -84,6 +88,35 @@ void FuzzRegressionsTest::rewritingAValueAddsNoBlanks() {
         QCOMPARE(profile.contents(), written);
     }
     QCOMPARE(profile.readString(section, key, QStringLiteral("none")), value.trimmed());
+}
+
+void FuzzRegressionsTest::byteOrderMarksStayInTheNote_data() {
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QString>("note");
+
+    // The input the fuzzer found.
+    QTest::newRow("found: two marks")
+        << QByteArray("\xEF\xBB\xBF\xEF\xBB\xBF") << QStringLiteral("\uFEFF\uFEFF");
+    QTest::newRow("one mark before the text") << QByteArray("\xEF\xBB\xBF"
+                                                            "caf\xC3\xA9\r\nb")
+                                              << QStringLiteral("\uFEFFcaf\u00E9\nb");
+    QTest::newRow("a mark inside the text") << QByteArray("a\xEF\xBB\xBF") << QStringLiteral("a\uFEFF");
+}
+
+void FuzzRegressionsTest::byteOrderMarksStayInTheNote() {
+    QFETCH(QByteArray, file);
+    QFETCH(QString, note);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("data.bwk"));
+    writeBytes(path, file);
+
+    QCOMPARE(readNoteFile(path), note);
+    const QString copy = dir.filePath(QStringLiteral("copy.bwk"));
+    writeNoteFile(copy, note);
+    QFile saved(copy);
+    QVERIFY(saved.open(QIODevice::ReadOnly));
+    QCOMPARE(saved.readAll(), file);
+    QCOMPARE(readNoteFile(copy), note);
 }
 
 void FuzzRegressionsTest::everyNamedKeyHasAKeysym() {
