@@ -63,14 +63,14 @@ def main():
 
     rows = []
 
-    def row(measure, blotwick, floor=None, xpad=None, goal="", verdict=""):
+    def row(measure, blotwick, floor=None, xpad=None, goal="", verdict="", ratios=True):
         rows.append([
             measure,
             cell(blotwick),
             cell(floor) if floor else "-",
-            ratio_cell(blotwick, floor) if floor else "-",
+            ratio_cell(blotwick, floor) if floor and ratios else "-",
             cell(xpad) if xpad and have_xpad else "-",
-            ratio_cell(blotwick, xpad) if xpad and have_xpad else "-",
+            ratio_cell(blotwick, xpad) if xpad and have_xpad and ratios else "-",
             goal,
             verdict,
         ])
@@ -84,6 +84,10 @@ def main():
         at_most(ratio("pss.blotwick", "pss.xpad"), 0.5) if have_xpad else "no xpad")
     row("memory at 3 s: private, MiB", "private.blotwick", "private.floor", "private.xpad", "<= 1.2x floor",
         at_most(ratio("private.blotwick", "private.floor"), 1.2))
+
+    row("memory at 3 s: RSS, MiB", "rss.blotwick", "rss.floor", "rss.xpad", "report")
+    row("other processes with Qt loaded", "otherqt.blotwick", "otherqt.floor", "otherqt.xpad", "report",
+        "(they share pages)", ratios=False)
 
     # 3: idle
     row(f"idle {idle_s} s, 10 B note: CPU ms", "idlecpu.blotwick", "idlecpu.floor", "idlecpu.xpad",
@@ -126,6 +130,7 @@ def main():
     row("memory at 3 s, 10 MB note: PSS, MiB", "pss.blotwick10mb", "pss.floor", "pss.xpad", "report")
     row("memory at 3 s, 10 MB note: private, MiB", "private.blotwick10mb", "private.floor", "private.xpad",
         "report")
+    row("memory at 3 s, 10 MB note: RSS, MiB", "rss.blotwick10mb", "rss.floor", "rss.xpad", "report")
 
     header = ["measure", "Blotwick median (min-max)", "floor", "B/floor", "xpad", "B/xpad", "goal", "verdict"]
     widths = [max(len(str(r[i])) for r in rows + [header]) for i in range(len(header))]
