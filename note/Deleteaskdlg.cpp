@@ -10,8 +10,7 @@
 TDeleteask::TDeleteask(QPlainTextEdit *noteArea, QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
     , ui(std::make_unique<Ui::TDeleteask>())
-    , m_noteArea(noteArea)
-{
+    , m_noteArea(noteArea) {
     ui->setupUi(this);
     useDesignPixelFonts(this);
     setFixedSize(size());
@@ -23,15 +22,13 @@ TDeleteask::TDeleteask(QPlainTextEdit *noteArea, QWidget *parent)
 
 TDeleteask::~TDeleteask() = default;
 
-void TDeleteask::Button1Click()
-{
+void TDeleteask::Button1Click() {
     app()->guard([&] {
         m_noteArea->clear();
         hide();
     });
 }
 
-void TDeleteask::Button2Click()
-{
+void TDeleteask::Button2Click() {
     app()->guard([&] { hide(); });
 }

@@ -8,8 +8,8 @@
 #include "persistence/NoteFile.h"
 #include "persistence/Settings.h"
 #include "platform/Application.h"
-#include "platform/DesignFonts.h"
 #include "platform/Color.h"
+#include "platform/DesignFonts.h"
 #include "platform/GlobalHotKey.h"
 #include "platform/NoteArea.h"
 #include "platform/ShortCut.h"
@@ -33,13 +33,11 @@ constexpr TShortCut AltO = 32847;
 constexpr TShortCut AltA = 32833;
 
 // The shortcut only shows beside the caption: the menu belongs to no window, so the keys do nothing.
-QString menuCaption(const QString &caption, TShortCut shortCut)
-{
+QString menuCaption(const QString &caption, TShortCut shortCut) {
     return caption + u'\t' + shortcut::toText(shortCut);
 }
 
-QIcon programIcon()
-{
+QIcon programIcon() {
     QIcon icon;
     for (int size : {16, 22, 24, 32, 48, 64})
         icon.addFile(QStringLiteral(":/icons/blotwick-%1.png").arg(size), QSize(size, size));
@@ -51,8 +49,7 @@ QIcon programIcon()
 TForm1::TForm1(QString folder, QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
     , ui(std::make_unique<Ui::TForm1>())
-    , m_folder(std::move(folder))
-{
+    , m_folder(std::move(folder)) {
     ui->setupUi(this);
     useDesignPixelFonts(this);
     setFixedSize(size());
@@ -92,12 +89,14 @@ TForm1::TForm1(QString folder, QWidget *parent)
     QAction *saveAs = m_popupMenu->addAction(QStringLiteral("Save as..."), this, &TForm1::Saveas1Click);
     saveAs->setObjectName(QStringLiteral("Saveas1"));
     m_popupMenu->addSeparator()->setObjectName(QStringLiteral("N1"));
-    QAction *exit = m_popupMenu->addAction(menuCaption(QStringLiteral("Exit"), AltF4), this, &TForm1::Exit1Click);
+    QAction *exit =
+        m_popupMenu->addAction(menuCaption(QStringLiteral("Exit"), AltF4), this, &TForm1::Exit1Click);
     exit->setObjectName(QStringLiteral("Exit1"));
     QAction *options =
         m_popupMenu->addAction(menuCaption(QStringLiteral("Options"), AltO), this, &TForm1::Options1Click);
     options->setObjectName(QStringLiteral("Options1"));
-    QAction *about = m_popupMenu->addAction(menuCaption(QStringLiteral("About"), AltA), this, &TForm1::About1Click);
+    QAction *about =
+        m_popupMenu->addAction(menuCaption(QStringLiteral("About"), AltA), this, &TForm1::About1Click);
     about->setObjectName(QStringLiteral("About1"));
 
     m_tray = new TrayIcon(windowIcon(), this);
@@ -128,20 +127,17 @@ TForm1::TForm1(QString folder, QWidget *parent)
 
 TForm1::~TForm1() = default;
 
-void TForm1::setWindows(TForm2 *options, TForm3 *about, TDeleteask *deleteAsk)
-{
+void TForm1::setWindows(TForm2 *options, TForm3 *about, TDeleteask *deleteAsk) {
     m_options = options;
     m_about = about;
     m_deleteAsk = deleteAsk;
 }
 
-QPlainTextEdit *TForm1::noteArea() const
-{
+QPlainTextEdit *TForm1::noteArea() const {
     return ui->Memo1;
 }
 
-QString TForm1::startUpText()
-{
+QString TForm1::startUpText() {
     static const char *const lines[] = {
         "Welcome to Blotwick. To get you started, here's ",
         "how it works:",
@@ -174,24 +170,21 @@ QString TForm1::startUpText()
 
 // ---- commands ----
 
-void TForm1::Label1Click()
-{
+void TForm1::Label1Click() {
     app()->guard([&] {
         app()->minimise();
         saveNote(dataPath());
     });
 }
 
-void TForm1::Label2Click()
-{
+void TForm1::Label2Click() {
     app()->guard([&] {
         ui->Memo1->selectAll();
         QGuiApplication::clipboard()->setText(notearea::text(ui->Memo1));
     });
 }
 
-void TForm1::Label3Click()
-{
+void TForm1::Label3Click() {
     app()->guard([&] {
         QString text = QGuiApplication::clipboard()->text();
         if (text.isEmpty())
@@ -202,24 +195,21 @@ void TForm1::Label3Click()
     });
 }
 
-void TForm1::Label5Click()
-{
+void TForm1::Label5Click() {
     app()->guard([&] {
         if (m_deleteAsk)
             showDialogWindow(m_deleteAsk);
     });
 }
 
-void TForm1::keyPressEvent(QKeyEvent *event)
-{
+void TForm1::keyPressEvent(QKeyEvent *event) {
     // Reached for keys pressed in the window and for those the note area leaves alone, Esc among them.
     if (event->key() == Qt::Key_Escape)
         Label1Click();
     QWidget::keyPressEvent(event);
 }
 
-void TForm1::showEvent(QShowEvent *event)
-{
+void TForm1::showEvent(QShowEvent *event) {
     QWidget::showEvent(event);
     if (!m_initialised) {
         m_initialised = true;
@@ -227,8 +217,7 @@ void TForm1::showEvent(QShowEvent *event)
     }
 }
 
-void TForm1::FormShow()
-{
+void TForm1::FormShow() {
     app()->guard([&] {
         loadSettings(settingsPath());
         if (noteFileExists(dataPath()))
@@ -240,8 +229,7 @@ void TForm1::FormShow()
     });
 }
 
-void TForm1::placeWindow()
-{
+void TForm1::placeWindow() {
     const QScreen *screen = QGuiApplication::primaryScreen();
     if (!screen)
         return;
@@ -253,8 +241,7 @@ void TForm1::placeWindow()
 
 // ---- files ----
 
-void TForm1::loadSettings(const QString &path)
-{
+void TForm1::loadSettings(const QString &path) {
     const Settings settings = ::loadSettings(path);
     if (m_options)
         m_options->putSettings(settings);
@@ -265,22 +252,19 @@ void TForm1::loadSettings(const QString &path)
     m_fisHotKey2->setEnabled(settings.hot2Enabled);
 }
 
-void TForm1::loadNote(const QString &path)
-{
+void TForm1::loadNote(const QString &path) {
     const QString text = readNoteFile(path);
     if (text != notearea::text(ui->Memo1))
         notearea::setText(ui->Memo1, text);
 }
 
-void TForm1::saveNote(const QString &path)
-{
+void TForm1::saveNote(const QString &path) {
     writeNoteFile(path, notearea::text(ui->Memo1));
 }
 
 // ---- tray ----
 
-void TForm1::CoolTrayIcon1Click()
-{
+void TForm1::CoolTrayIcon1Click() {
     app()->guard([&] {
         app()->restore();
         if (m_options && m_options->cursorMove())
@@ -288,8 +272,7 @@ void TForm1::CoolTrayIcon1Click()
     });
 }
 
-void TForm1::Saveas1Click()
-{
+void TForm1::Saveas1Click() {
     app()->guard([&] {
         // Made on first use: building a file dialog costs start-up time, and most runs never save elsewhere.
         if (!m_saveDialog) {
@@ -299,7 +282,8 @@ void TForm1::Saveas1Click()
             m_saveDialog->setFileMode(QFileDialog::AnyFile);
             // The user's name is taken as typed: no extension added, no question before replacing.
             m_saveDialog->setOption(QFileDialog::DontConfirmOverwrite, true);
-            m_saveDialog->setNameFilters({QStringLiteral("Text files (*.txt)"), QStringLiteral("All files (*)")});
+            m_saveDialog->setNameFilters(
+                {QStringLiteral("Text files (*.txt)"), QStringLiteral("All files (*)")});
             m_saveDialog->setWindowTitle(QStringLiteral("Save as"));
             connect(this, &QObject::destroyed, m_saveDialog, &QObject::deleteLater);
         }
@@ -312,8 +296,7 @@ void TForm1::Saveas1Click()
     });
 }
 
-void TForm1::Exit1Click()
-{
+void TForm1::Exit1Click() {
     // Typed text is never dropped: the note is saved first, and a failed save keeps the program running.
     app()->guard([&] {
         saveNote(dataPath());
@@ -321,38 +304,33 @@ void TForm1::Exit1Click()
     });
 }
 
-void TForm1::Options1Click()
-{
+void TForm1::Options1Click() {
     app()->guard([&] {
         if (m_options)
             showDialogWindow(m_options);
     });
 }
 
-void TForm1::About1Click()
-{
+void TForm1::About1Click() {
     app()->guard([&] {
         if (m_about)
             showDialogWindow(m_about);
     });
 }
 
-void TForm1::Timer1Timer()
-{
+void TForm1::Timer1Timer() {
     app()->guard([&] {
         app()->minimise();
         m_timer1->stop();
     });
 }
 
-qsizetype TForm1::noteByteCount() const
-{
+qsizetype TForm1::noteByteCount() const {
     const QString text = notearea::text(ui->Memo1);
     return text.toLocal8Bit().size() + text.count(u'\n');
 }
 
-void TForm1::Timer2Timer()
-{
+void TForm1::Timer2Timer() {
     app()->guard([&] {
         // Counting converts the whole note: do it only after a change, so a large note costs nothing
         // while it stands still.
@@ -366,28 +344,24 @@ void TForm1::Timer2Timer()
 
 // ---- hotkeys ----
 
-void TForm1::fisHotKey1HotKey()
-{
+void TForm1::fisHotKey1HotKey() {
     CoolTrayIcon1Click();
 }
 
-void TForm1::fisHotKey2HotKey()
-{
+void TForm1::fisHotKey2HotKey() {
     Label1Click();
 }
 
 // ---- ending ----
 
-void TForm1::endRequested()
-{
+void TForm1::endRequested() {
     app()->guard([&] {
         saveNote(dataPath());
         app()->terminate();
     });
 }
 
-void TForm1::closeEvent(QCloseEvent *event)
-{
+void TForm1::closeEvent(QCloseEvent *event) {
     // The window manager's close ends the program, but never at the cost of the note.
     event->ignore();
     endRequested();

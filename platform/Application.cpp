@@ -19,8 +19,7 @@ namespace {
 Application *s_instance = nullptr;
 int s_signalWriteFd = -1;
 
-void onTerminationSignal(int signal)
-{
+void onTerminationSignal(int signal) {
     const char byte = char(signal);
     // Only async-signal-safe work here: the event loop picks the byte up.
     [[maybe_unused]] const ssize_t written = ::write(s_signalWriteFd, &byte, 1);
@@ -28,13 +27,11 @@ void onTerminationSignal(int signal)
 } // namespace
 
 Application::Application(QObject *parent)
-    : QObject(parent)
-{
+    : QObject(parent) {
     s_instance = this;
 }
 
-Application::~Application()
-{
+Application::~Application() {
     if (s_instance == this)
         s_instance = nullptr;
     if (m_signalFds[0] >= 0) {
@@ -46,8 +43,7 @@ Application::~Application()
     }
 }
 
-void Application::watchTerminationSignals()
-{
+void Application::watchTerminationSignals() {
     if (m_signalFds[0] >= 0)
         return;
     if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, m_signalFds) != 0)
@@ -68,25 +64,21 @@ void Application::watchTerminationSignals()
 
     // The end of the desktop session asks the same way.
     if (auto *gui = qobject_cast<QGuiApplication *>(QCoreApplication::instance())) {
-        connect(gui, &QGuiApplication::commitDataRequest, this, [this](QSessionManager &) {
-            emit terminationRequested();
-        });
+        connect(gui, &QGuiApplication::commitDataRequest, this,
+                [this](QSessionManager &) { emit terminationRequested(); });
     }
 }
 
-Application *Application::instance()
-{
+Application *Application::instance() {
     return s_instance;
 }
 
-void Application::setTitle(const QString &title)
-{
+void Application::setTitle(const QString &title) {
     m_title = title;
     QCoreApplication::setApplicationName(title);
 }
 
-void Application::setMainWindow(QWidget *window)
-{
+void Application::setMainWindow(QWidget *window) {
     if (m_mainWindow)
         m_mainWindow->removeEventFilter(this);
     m_mainWindow = window;
@@ -94,16 +86,14 @@ void Application::setMainWindow(QWidget *window)
         m_mainWindow->installEventFilter(this);
 }
 
-void Application::setMinimised(bool minimised)
-{
+void Application::setMinimised(bool minimised) {
     if (m_minimised == minimised)
         return;
     m_minimised = minimised;
     emit minimisedChanged(minimised);
 }
 
-void Application::minimise()
-{
+void Application::minimise() {
     if (m_minimised || !m_mainWindow)
         return;
     setMinimised(true);
@@ -124,8 +114,7 @@ void Application::minimise()
     m_changingState = false;
 }
 
-void Application::restore()
-{
+void Application::restore() {
     if (!m_minimised || !m_mainWindow)
         return;
     setMinimised(false);
@@ -140,16 +129,14 @@ void Application::restore()
     m_changingState = false;
 }
 
-void Application::terminate()
-{
+void Application::terminate() {
     emit terminating();
     QCoreApplication::exit(0);
 }
 
-bool Application::eventFilter(QObject *watched, QEvent *event)
-{
-    if (m_iconifyWhenExposed && event->type() == QEvent::Expose && m_mainWindow
-        && watched == m_mainWindow->windowHandle() && m_mainWindow->windowHandle()->isExposed()) {
+bool Application::eventFilter(QObject *watched, QEvent *event) {
+    if (m_iconifyWhenExposed && event->type() == QEvent::Expose && m_mainWindow &&
+        watched == m_mainWindow->windowHandle() && m_mainWindow->windowHandle()->isExposed()) {
         m_iconifyWhenExposed = false;
         QTimer::singleShot(0, m_mainWindow, [this] {
             if (m_minimised && m_mainWindow) {
@@ -180,15 +167,13 @@ bool Application::eventFilter(QObject *watched, QEvent *event)
     return QObject::eventFilter(watched, event);
 }
 
-QString Application::errorText(const QString &text)
-{
+QString Application::errorText(const QString &text) {
     if (!text.isEmpty() && text.back().unicode() > u'.')
         return text + u'.';
     return text;
 }
 
-void Application::showError(const QString &text)
-{
+void Application::showError(const QString &text) {
     if (m_errorSink) {
         m_errorSink(text);
         return;

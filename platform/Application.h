@@ -53,8 +53,7 @@ public:
 
     // Runs a handler's body; an Error (or any other exception) ends it there and is shown in the
     // standard error message.
-    template <typename F> void guard(F &&body) noexcept
-    {
+    template <typename F> void guard(F &&body) noexcept {
         try {
             std::forward<F>(body)();
         } catch (const Error &e) {
@@ -98,4 +97,6 @@ private:
 };
 
 // The application object, for handlers: app()->guard([&] { ... });
-inline Application *app() { return Application::instance(); }
+inline Application *app() {
+    return Application::instance();
+}

@@ -5,8 +5,7 @@
 
 namespace {
 
-void toPixels(QWidget *widget)
-{
+void toPixels(QWidget *widget) {
     QFont font = widget->font();
     if (font.pointSizeF() > 0) {
         font.setPixelSize(qRound(font.pointSizeF() * 96.0 / 72.0));
@@ -16,8 +15,7 @@ void toPixels(QWidget *widget)
 
 } // namespace
 
-void useDesignPixelFonts(QWidget *form)
-{
+void useDesignPixelFonts(QWidget *form) {
     toPixels(form);
     // Children without a font of their own inherit the form's, already in pixels.
     const auto children = form->findChildren<QWidget *>();

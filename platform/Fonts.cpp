@@ -3,8 +3,7 @@
 #include <QFile>
 #include <QFontDatabase>
 
-void provideWindowsFonts()
-{
+void provideWindowsFonts() {
     static const char *const files[] = {
         "/usr/share/wine/fonts/tahoma.ttf",
         "/usr/share/wine/fonts/tahomabd.ttf",

@@ -3,20 +3,18 @@
 #include <QMouseEvent>
 
 LinkLabel::LinkLabel(QWidget *parent)
-    : QLabel(parent)
-{
+    : QLabel(parent) {
     setCursor(Qt::PointingHandCursor);
 }
 
-void LinkLabel::mousePressEvent(QMouseEvent *event)
-{
+void LinkLabel::mousePressEvent(QMouseEvent *event) {
     m_pressed = event->button() == Qt::LeftButton;
     QLabel::mousePressEvent(event);
 }
 
-void LinkLabel::mouseReleaseEvent(QMouseEvent *event)
-{
-    const bool click = m_pressed && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
+void LinkLabel::mouseReleaseEvent(QMouseEvent *event) {
+    const bool click =
+        m_pressed && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
     m_pressed = false;
     QLabel::mouseReleaseEvent(event);
     if (click)

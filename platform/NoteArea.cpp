@@ -11,8 +11,7 @@ constexpr char CharsetProperty[] = "blotwickCharset";
 
 namespace notearea {
 
-QString text(const QPlainTextEdit *area)
-{
+QString text(const QPlainTextEdit *area) {
     // toPlainText() would turn no-break spaces into plain ones; the raw text keeps every character and
     // marks each line break with a paragraph separator (Shift+Enter inserts a line separator).
     QString raw = area->document()->toRawText();
@@ -23,13 +22,11 @@ QString text(const QPlainTextEdit *area)
     return raw;
 }
 
-void setText(QPlainTextEdit *area, const QString &text)
-{
+void setText(QPlainTextEdit *area, const QString &text) {
     area->setPlainText(text);
 }
 
-void setFont(QPlainTextEdit *area, const FontSpec &font)
-{
+void setFont(QPlainTextEdit *area, const FontSpec &font) {
     QFont f = area->font();
     f.setFamily(font.face);
     if (font.size > 0)
@@ -43,16 +40,14 @@ void setFont(QPlainTextEdit *area, const FontSpec &font)
     area->setPalette(palette);
 }
 
-void setBackground(QPlainTextEdit *area, TColor colour)
-{
+void setBackground(QPlainTextEdit *area, TColor colour) {
     QPalette palette = area->palette();
     palette.setColor(QPalette::Base, color::toQColor(colour));
     area->setPalette(palette);
     area->setProperty(BackgroundProperty, colour);
 }
 
-TColor background(const QPlainTextEdit *area)
-{
+TColor background(const QPlainTextEdit *area) {
     const QVariant stored = area->property(BackgroundProperty);
     return stored.isValid() ? TColor(stored.toInt()) : color::Window;
 }

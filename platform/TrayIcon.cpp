@@ -5,8 +5,7 @@
 
 TrayIcon::TrayIcon(const QIcon &icon, QObject *parent)
     : QObject(parent)
-    , m_icon(new QSystemTrayIcon(icon, this))
-{
+    , m_icon(new QSystemTrayIcon(icon, this)) {
     connect(m_icon, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {
         if (reason == QSystemTrayIcon::Trigger)
             emit click();
@@ -14,18 +13,15 @@ TrayIcon::TrayIcon(const QIcon &icon, QObject *parent)
     m_icon->show();
 }
 
-TrayIcon::~TrayIcon()
-{
+TrayIcon::~TrayIcon() {
     m_icon->hide();
 }
 
-bool TrayIcon::isAvailable() const
-{
+bool TrayIcon::isAvailable() const {
     return QSystemTrayIcon::isSystemTrayAvailable();
 }
 
-void TrayIcon::setHint(const QString &hint)
-{
+void TrayIcon::setHint(const QString &hint) {
     const QString shown = hint.left(MaxHintLength);
     if (shown == m_hint)
         return;
@@ -33,7 +29,6 @@ void TrayIcon::setHint(const QString &hint)
     m_icon->setToolTip(m_hint);
 }
 
-void TrayIcon::setMenu(QMenu *menu)
-{
+void TrayIcon::setMenu(QMenu *menu) {
     m_icon->setContextMenu(menu);
 }

@@ -8,8 +8,7 @@ namespace {
 constexpr char PlacedProperty[] = "blotwickPlaced";
 }
 
-void showDialogWindow(QWidget *window)
-{
+void showDialogWindow(QWidget *window) {
     if (!window->property(PlacedProperty).toBool()) {
         if (QScreen *screen = QGuiApplication::primaryScreen()) {
             QRect frame = window->frameGeometry();

@@ -14,38 +14,40 @@
 
 namespace {
 
-xcb_atom_t atom(xcb_connection_t *c, const char *name)
-{
+xcb_atom_t atom(xcb_connection_t *c, const char *name) {
     xcb_intern_atom_reply_t *r = xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, strlen(name), name), nullptr);
     xcb_atom_t a = r ? r->atom : xcb_atom_t(XCB_ATOM_NONE);
     free(r);
     return a;
 }
 
-std::string atomName(xcb_connection_t *c, xcb_atom_t a)
-{
+std::string atomName(xcb_connection_t *c, xcb_atom_t a) {
     xcb_get_atom_name_reply_t *r = xcb_get_atom_name_reply(c, xcb_get_atom_name(c, a), nullptr);
     std::string name = r ? std::string(xcb_get_atom_name_name(r), xcb_get_atom_name_name_length(r)) : "";
     free(r);
     return name;
 }
 
-uint16_t modifierMask(const char *name)
-{
+uint16_t modifierMask(const char *name) {
     const std::string n(name);
-    if (n == "shift") return XCB_MOD_MASK_SHIFT;
-    if (n == "ctrl") return XCB_MOD_MASK_CONTROL;
-    if (n == "alt") return XCB_MOD_MASK_1;
-    if (n == "mod2") return XCB_MOD_MASK_2;
-    if (n == "lock") return XCB_MOD_MASK_LOCK;
-    if (n == "super") return XCB_MOD_MASK_4;
+    if (n == "shift")
+        return XCB_MOD_MASK_SHIFT;
+    if (n == "ctrl")
+        return XCB_MOD_MASK_CONTROL;
+    if (n == "alt")
+        return XCB_MOD_MASK_1;
+    if (n == "mod2")
+        return XCB_MOD_MASK_2;
+    if (n == "lock")
+        return XCB_MOD_MASK_LOCK;
+    if (n == "super")
+        return XCB_MOD_MASK_4;
     return 0;
 }
 
 } // namespace
 
-int main(int argc, char **argv)
-{
+int main(int argc, char **argv) {
     if (argc < 3) {
         fprintf(stderr, "usage: xprobe owner SELECTION | grab KEYSYM [MODS...] | wmstate WINDOW\n");
         return 2;
@@ -79,8 +81,9 @@ int main(int argc, char **argv)
         xcb_keycode_t *codes = xcb_key_symbols_get_keycode(symbols, xcb_keysym_t(keysym));
         bool ok = codes && codes[0] != XCB_NO_SYMBOL;
         for (int i = 0; ok && codes[i] != XCB_NO_SYMBOL; ++i) {
-            xcb_generic_error_t *e = xcb_request_check(
-                c, xcb_grab_key_checked(c, 1, root, mods, codes[i], XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_ASYNC));
+            xcb_generic_error_t *e =
+                xcb_request_check(c, xcb_grab_key_checked(c, 1, root, mods, codes[i], XCB_GRAB_MODE_ASYNC,
+                                                          XCB_GRAB_MODE_ASYNC));
             if (e) {
                 ok = false;
                 free(e);

@@ -19,28 +19,32 @@ private slots:
     void terminationSignalArrivesOnTheEventLoop();
 };
 
-void ApplicationTest::errorTextEndsWithFullStop_data()
-{
+void ApplicationTest::errorTextEndsWithFullStop_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("shown");
-    QTest::newRow("letter") << "Stream write error" << "Stream write error.";
-    QTest::newRow("full stop") << "Done." << "Done.";
-    QTest::newRow("exclamation (33)") << "Oops!" << "Oops!";
-    QTest::newRow("closing quote (34)") << "Cannot open \"x\"" << "Cannot open \"x\"";
-    QTest::newRow("slash (47)") << "Unable to write to /tmp/" << "Unable to write to /tmp/.";
-    QTest::newRow("digit") << "Socket Error # 10061" << "Socket Error # 10061.";
-    QTest::newRow("empty") << "" << "";
+    QTest::newRow("letter") << "Stream write error"
+                            << "Stream write error.";
+    QTest::newRow("full stop") << "Done."
+                               << "Done.";
+    QTest::newRow("exclamation (33)") << "Oops!"
+                                      << "Oops!";
+    QTest::newRow("closing quote (34)") << "Cannot open \"x\""
+                                        << "Cannot open \"x\"";
+    QTest::newRow("slash (47)") << "Unable to write to /tmp/"
+                                << "Unable to write to /tmp/.";
+    QTest::newRow("digit") << "Socket Error # 10061"
+                           << "Socket Error # 10061.";
+    QTest::newRow("empty") << ""
+                           << "";
 }
 
-void ApplicationTest::errorTextEndsWithFullStop()
-{
+void ApplicationTest::errorTextEndsWithFullStop() {
     QFETCH(QString, text);
     QFETCH(QString, shown);
     QCOMPARE(Application::errorText(text), shown);
 }
 
-void ApplicationTest::guardEndsHandlerAtFailingStep()
-{
+void ApplicationTest::guardEndsHandlerAtFailingStep() {
     Application application;
     QStringList errors;
     application.setErrorSink([&](const QString &text) { errors << text; });
@@ -56,8 +60,7 @@ void ApplicationTest::guardEndsHandlerAtFailingStep()
     QCOMPARE(errors, QStringList({"first", "second"}));
 }
 
-void ApplicationTest::minimiseAndRestoreAreStates()
-{
+void ApplicationTest::minimiseAndRestoreAreStates() {
     Application application;
     QWidget window;
     application.setMainWindow(&window);
@@ -80,8 +83,7 @@ void ApplicationTest::minimiseAndRestoreAreStates()
     QTRY_VERIFY(application.isMinimised());
 }
 
-void ApplicationTest::terminationSignalArrivesOnTheEventLoop()
-{
+void ApplicationTest::terminationSignalArrivesOnTheEventLoop() {
     Application application;
     application.watchTerminationSignals();
     QSignalSpy requested(&application, &Application::terminationRequested);

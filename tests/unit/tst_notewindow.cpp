@@ -34,14 +34,12 @@
 
 namespace {
 
-QByteArray readAll(const QString &path)
-{
+QByteArray readAll(const QString &path) {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
 }
 
-void writeFile(const QString &path, const QByteArray &bytes)
-{
+void writeFile(const QString &path, const QByteArray &bytes) {
     QFile f(path);
     QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
     f.write(bytes);
@@ -58,15 +56,13 @@ struct Program {
     std::unique_ptr<TForm3> form3;
     std::unique_ptr<TDeleteask> deleteAsk;
 
-    Program()
-    {
+    Program() {
         application.setTitle(QStringLiteral("Blotwick"));
         application.setErrorSink([this](const QString &text) { errors << text; });
     }
 
     // Creates the windows; files put in the folder before this are what the program finds at start.
-    void create()
-    {
+    void create() {
         form1 = std::make_unique<TForm1>(folder);
         application.setMainWindow(form1.get());
         form2 = std::make_unique<TForm2>(form1->noteArea(), folder);
@@ -75,8 +71,7 @@ struct Program {
         form1->setWindows(form2.get(), form3.get(), deleteAsk.get());
     }
 
-    void start()
-    {
+    void start() {
         create();
         form1->show();
         form1->activateWindow();
@@ -86,11 +81,12 @@ struct Program {
     QString note() const { return notearea::text(memo()); }
     QString dataPath() const { return folder + QStringLiteral("data.bwk"); }
     QString settingsPath() const { return folder + QStringLiteral("settings.bwk"); }
-    template <typename T> T *child(const char *name) const { return form1->findChild<T *>(QLatin1String(name)); }
+    template <typename T> T *child(const char *name) const {
+        return form1->findChild<T *>(QLatin1String(name));
+    }
 };
 
-void clickLabel(QLabel *label)
-{
+void clickLabel(QLabel *label) {
     QVERIFY(label);
     QTest::mouseClick(label, Qt::LeftButton, {}, label->rect().center());
 }
@@ -125,8 +121,7 @@ private slots:
     void hotKeysConfiguredFromSettings();
 };
 
-void NoteWindowTest::startUpTextIsTheWelcome()
-{
+void NoteWindowTest::startUpTextIsTheWelcome() {
     const QStringList lines = TForm1::startUpText().split(u'\n');
     QCOMPARE(lines.size(), 23); // 22 lines, each followed by a break
     QCOMPARE(lines.at(0), QStringLiteral("Welcome to Blotwick. To get you started, here's "));
@@ -137,8 +132,7 @@ void NoteWindowTest::startUpTextIsTheWelcome()
     QVERIFY(lines.at(20).isEmpty() && lines.at(21).isEmpty() && lines.at(22).isEmpty());
 }
 
-void NoteWindowTest::firstStartShowsWelcomeAtBottomRightAndMinimises()
-{
+void NoteWindowTest::firstStartShowsWelcomeAtBottomRightAndMinimises() {
     Program p;
     p.start();
     QCOMPARE(p.note(), TForm1::startUpText());
@@ -154,8 +148,7 @@ void NoteWindowTest::firstStartShowsWelcomeAtBottomRightAndMinimises()
     QVERIFY(p.errors.isEmpty());
 }
 
-void NoteWindowTest::startUpMinimiseFollowsTheMinimizeSwitch_data()
-{
+void NoteWindowTest::startUpMinimiseFollowsTheMinimizeSwitch_data() {
     QTest::addColumn<QByteArray>("settings");
     QTest::addColumn<bool>("minimises");
     QTest::newRow("both on") << QByteArray("minimize=1\r\ncursormove=1\r\n") << true;
@@ -164,8 +157,7 @@ void NoteWindowTest::startUpMinimiseFollowsTheMinimizeSwitch_data()
     QTest::newRow("both off") << QByteArray("minimize=0\r\ncursormove=0\r\n") << false;
 }
 
-void NoteWindowTest::startUpMinimiseFollowsTheMinimizeSwitch()
-{
+void NoteWindowTest::startUpMinimiseFollowsTheMinimizeSwitch() {
     QFETCH(QByteArray, settings);
     QFETCH(bool, minimises);
     Program p;
@@ -177,8 +169,7 @@ void NoteWindowTest::startUpMinimiseFollowsTheMinimizeSwitch()
     QCOMPARE(p.form1->isVisible() && !p.form1->isMinimized(), !minimises);
 }
 
-void NoteWindowTest::savedNoteAndLookComeBack()
-{
+void NoteWindowTest::savedNoteAndLookComeBack() {
     Program p;
     writeFile(p.settingsPath(), "[settings]\r\nfont=DejaVu Sans\r\nsize=12\r\nfntclr=255\r\nbgclr=65280\r\n"
                                 "minimize=0\r\n");
@@ -192,8 +183,7 @@ void NoteWindowTest::savedNoteAndLookComeBack()
     QCOMPARE(p.form1->focusWidget(), p.memo());
 }
 
-void NoteWindowTest::unreadableNoteKeepsDesignPlace()
-{
+void NoteWindowTest::unreadableNoteKeepsDesignPlace() {
     Program p;
     writeFile(p.dataPath(), "private");
     QVERIFY(QFile::setPermissions(p.dataPath(), {})); // exists, but nobody may read it
@@ -214,15 +204,13 @@ void NoteWindowTest::unreadableNoteKeepsDesignPlace()
     QVERIFY(!p.application.isMinimised());
 }
 
-void NoteWindowTest::escapeAndMinimizeSaveTheNote_data()
-{
+void NoteWindowTest::escapeAndMinimizeSaveTheNote_data() {
     QTest::addColumn<bool>("byKey");
     QTest::newRow("Esc in the note area") << true;
     QTest::newRow("Minimize link") << false;
 }
 
-void NoteWindowTest::escapeAndMinimizeSaveTheNote()
-{
+void NoteWindowTest::escapeAndMinimizeSaveTheNote() {
     QFETCH(bool, byKey);
     Program p;
     writeFile(p.settingsPath(), "[settings]\r\nminimize=0\r\n");
@@ -246,8 +234,7 @@ void NoteWindowTest::escapeAndMinimizeSaveTheNote()
     QCOMPARE(readAll(p.dataPath()), QByteArray("ab\r\nc\r\n"));
 }
 
-void NoteWindowTest::failedSaveOnMinimizeIsShown()
-{
+void NoteWindowTest::failedSaveOnMinimizeIsShown() {
     Program p;
     writeFile(p.settingsPath(), "[settings]\r\nminimize=0\r\n");
     p.start();
@@ -259,8 +246,7 @@ void NoteWindowTest::failedSaveOnMinimizeIsShown()
              qPrintable(p.errors.at(0)));
 }
 
-void NoteWindowTest::copySelectsAndCopiesEverything()
-{
+void NoteWindowTest::copySelectsAndCopiesEverything() {
     Program p;
     writeFile(p.settingsPath(), "[settings]\r\nminimize=0\r\n");
     writeFile(p.dataPath(), "one\r\ntwo\xc2\xa0three");
@@ -276,8 +262,7 @@ void NoteWindowTest::copySelectsAndCopiesEverything()
     QCOMPARE(p.note(), expected);
 }
 
-void NoteWindowTest::pasteInsertsAtTheCaret()
-{
+void NoteWindowTest::pasteInsertsAtTheCaret() {
     Program p;
     writeFile(p.settingsPath(), "[settings]\r\nminimize=0\r\n");
     writeFile(p.dataPath(), "abcd");
@@ -296,8 +281,7 @@ void NoteWindowTest::pasteInsertsAtTheCaret()
     QVERIFY(p.errors.isEmpty());
 }
 
-void NoteWindowTest::deleteAsksFirst()
-{
+void NoteWindowTest::deleteAsksFirst() {
     Program p;
     writeFile(p.settingsPath(), "[settings]\r\nminimize=0\r\n");
     writeFile(p.dataPath(), "keep me");
@@ -337,8 +321,7 @@ void NoteWindowTest::deleteAsksFirst()
     QCOMPARE(p.form1->trayIcon()->hint(), QStringLiteral("Blotwick remembering 0 characters."));
 }
 
-void NoteWindowTest::hintCountsBytes_data()
-{
+void NoteWindowTest::hintCountsBytes_data() {
     QTest::addColumn<QString>("note");
     QTest::addColumn<int>("count");
     QTest::newRow("abc") << QStringLiteral("abc") << 3;
@@ -349,8 +332,7 @@ void NoteWindowTest::hintCountsBytes_data()
     QTest::newRow("a long wrapped line") << QString(1000, u'w') << 1000;
 }
 
-void NoteWindowTest::hintCountsBytes()
-{
+void NoteWindowTest::hintCountsBytes() {
     QFETCH(QString, note);
     QFETCH(int, count);
     Program p;
@@ -366,8 +348,7 @@ void NoteWindowTest::hintCountsBytes()
              QStringLiteral("Blotwick remembering %1 characters.").arg(count + (note.isEmpty() ? 1 : 3)));
 }
 
-void NoteWindowTest::hintIsEmptyBeforeTheFirstTick()
-{
+void NoteWindowTest::hintIsEmptyBeforeTheFirstTick() {
     Program p;
     p.start();
     QCOMPARE(p.form1->trayIcon()->hint(), QString());
@@ -378,8 +359,7 @@ void NoteWindowTest::hintIsEmptyBeforeTheFirstTick()
     QVERIFY(p.form1->trayIcon()->hint().startsWith(QStringLiteral("Blotwick remembering ")));
 }
 
-void NoteWindowTest::menuItems()
-{
+void NoteWindowTest::menuItems() {
     Program p;
     p.create();
     QMenu *menu = p.form1->popupMenu();
@@ -397,8 +377,7 @@ void NoteWindowTest::menuItems()
     QCOMPARE(menu->defaultAction(), nullptr);
 }
 
-void NoteWindowTest::saveAsWritesWhereTheUserPicks()
-{
+void NoteWindowTest::saveAsWritesWhereTheUserPicks() {
     Program p;
     writeFile(p.settingsPath(), "[settings]\r\nminimize=0\r\n");
     writeFile(p.dataPath(), "line 1\r\nline 2");
@@ -429,8 +408,7 @@ void NoteWindowTest::saveAsWritesWhereTheUserPicks()
     QVERIFY(!QFile::exists(target));
 }
 
-void NoteWindowTest::saveAsFailureLeavesNoteAlone()
-{
+void NoteWindowTest::saveAsFailureLeavesNoteAlone() {
     Program p;
     writeFile(p.settingsPath(), "[settings]\r\nminimize=0\r\n");
     writeFile(p.dataPath(), "text");
@@ -447,8 +425,7 @@ void NoteWindowTest::saveAsFailureLeavesNoteAlone()
     QCOMPARE(p.note(), QStringLiteral("text"));
 }
 
-void NoteWindowTest::showCommandRestoresAndMovesPointer()
-{
+void NoteWindowTest::showCommandRestoresAndMovesPointer() {
     Program p;
     writeFile(p.settingsPath(), "[settings]\r\nminimize=0\r\ncursormove=1\r\n");
     p.start();
@@ -475,8 +452,7 @@ void NoteWindowTest::showCommandRestoresAndMovesPointer()
     QCOMPARE(QCursor::pos(), QPoint(5, 5));
 }
 
-void NoteWindowTest::exitSavesFirst()
-{
+void NoteWindowTest::exitSavesFirst() {
     Program p;
     writeFile(p.settingsPath(), "[settings]\r\nminimize=0\r\n");
     p.start();
@@ -495,8 +471,7 @@ void NoteWindowTest::exitSavesFirst()
     QCOMPARE(p.errors.size(), 1);
 }
 
-void NoteWindowTest::closeRequestSavesOrStays()
-{
+void NoteWindowTest::closeRequestSavesOrStays() {
     Program p;
     writeFile(p.settingsPath(), "[settings]\r\nminimize=0\r\n");
     p.start();
@@ -515,10 +490,10 @@ void NoteWindowTest::closeRequestSavesOrStays()
     QVERIFY(!p.errors.isEmpty());
 }
 
-void NoteWindowTest::hotKeysConfiguredFromSettings()
-{
+void NoteWindowTest::hotKeysConfiguredFromSettings() {
     Program p;
-    writeFile(p.settingsPath(), "[settings]\r\nminimize=0\r\nhot1a=1\r\nhot1=49230\r\nhot2a=0\r\nhot2=120\r\n");
+    writeFile(p.settingsPath(),
+              "[settings]\r\nminimize=0\r\nhot1a=1\r\nhot1=49230\r\nhot2a=0\r\nhot2=120\r\n");
     p.start();
     QCOMPARE(p.form1->showHotKey()->keyCode(), TShortCut(49230));
     QVERIFY(p.form1->showHotKey()->isEnabled());
