@@ -76,6 +76,7 @@ TForm1::TForm1(QString folder, QWidget *parent)
     notearea::setBackground(ui->Memo1, color::Window);
     notearea::setText(ui->Memo1, startUpText());
     ui->Memo1->setFocus();
+    notearea::restCaretWhenIdle(ui->Memo1, 10000);
 
     connect(ui->Label1, &LinkLabel::clicked, this, &TForm1::Label1Click);
     connect(ui->Label2, &LinkLabel::clicked, this, &TForm1::Label2Click);
@@ -326,8 +327,7 @@ void TForm1::Timer1Timer() {
 }
 
 qsizetype TForm1::noteByteCount() const {
-    const QString text = notearea::text(ui->Memo1);
-    return text.toLocal8Bit().size() + text.count(u'\n');
+    return noteFileSize(notearea::text(ui->Memo1));
 }
 
 void TForm1::Timer2Timer() {

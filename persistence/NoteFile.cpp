@@ -8,10 +8,46 @@
 #include <QStringDecoder>
 
 #include <cerrno>
+#include <cstring>
 
 namespace {
 
 constexpr qint64 ReadChunk = qint64(1) << 20;
+// Notes are encoded a piece at a time, so a large note is never held twice over in memory.
+constexpr qsizetype EncodePiece = 32 * 1024;
+
+// Appends `bytes` to `out` with a CR before every LF.
+void appendWithCrLf(QByteArray &out, QByteArrayView bytes) {
+    const char *p = bytes.data();
+    const char *const end = p + bytes.size();
+    while (p < end) {
+        const auto *lf = static_cast<const char *>(std::memchr(p, '\n', size_t(end - p)));
+        if (!lf) {
+            out.append(p, end - p);
+            break;
+        }
+        out.append(p, lf - p);
+        out.append("\r\n", 2);
+        p = lf + 1;
+    }
+}
+
+// Calls sink(piece) with the file's bytes for the note text, piece by piece.
+template <typename Sink> void encodeInPieces(const QString &text, Sink &&sink) {
+    // Pieces never split a surrogate pair, so each one encodes on its own.
+    QStringEncoder encode(QStringConverter::System, QStringConverter::Flag::Stateless);
+    QByteArray piece;
+    for (qsizetype at = 0; at < text.size();) {
+        qsizetype length = qMin(EncodePiece, text.size() - at);
+        if (at + length < text.size() && text.at(at + length - 1).isHighSurrogate())
+            --length;
+        const QByteArray encoded = encode(QStringView(text).mid(at, length));
+        piece.clear();
+        appendWithCrLf(piece, encoded);
+        sink(piece);
+        at += length;
+    }
+}
 
 Error openError(const QString &path, const QString &cause) {
     return Error(QStringLiteral("Cannot open file \"%1\". %2").arg(path, cause));
@@ -35,32 +71,50 @@ bool noteFileExists(const QString &path) {
 }
 
 QByteArray normaliseLineBreaks(const QByteArray &bytes) {
+    // Runs without a CR are copied whole; only the CRs need a look at what follows.
     QByteArray out;
     out.reserve(bytes.size());
-    const qsizetype n = bytes.size();
-    for (qsizetype i = 0; i < n; ++i) {
-        const char c = bytes.at(i);
-        if (c == '\r') {
-            out += '\n';
-            if (i + 1 < n && bytes.at(i + 1) == '\n')
-                ++i;
-        } else {
-            out += c;
+    const char *p = bytes.constData();
+    const char *const end = p + bytes.size();
+    while (p < end) {
+        const auto *cr = static_cast<const char *>(std::memchr(p, '\r', size_t(end - p)));
+        if (!cr) {
+            out.append(p, end - p);
+            break;
         }
+        out.append(p, cr - p);
+        out.append('\n');
+        p = cr + 1;
+        if (p < end && *p == '\n')
+            ++p;
     }
     return out;
 }
 
 QByteArray encodeNote(const QString &text) {
-    const QByteArray bytes = text.toLocal8Bit();
     QByteArray out;
-    out.reserve(bytes.size() + bytes.count('\n'));
-    for (const char c : bytes) {
-        if (c == '\n')
-            out += '\r';
-        out += c;
-    }
+    out.reserve(text.size());
+    encodeInPieces(text, [&](const QByteArray &piece) { out += piece; });
     return out;
+}
+
+qsizetype noteFileSize(const QString &text) {
+    // The locale's encoding is UTF-8 here; counting its bytes needs no copy of a large note.
+    qsizetype size = 0;
+    const qsizetype n = text.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t c = text.at(i).unicode();
+        if (c < 0x80)
+            size += c == u'\n' ? 2 : 1;
+        else if (c < 0x800)
+            size += 2;
+        else if (QChar::isHighSurrogate(c) && i + 1 < n && QChar::isLowSurrogate(text.at(i + 1).unicode())) {
+            size += 4;
+            ++i;
+        } else
+            size += 3; // a lone surrogate is written as U+FFFD, three bytes too
+    }
+    return size;
 }
 
 QString readNoteFile(const QString &path) {
@@ -103,10 +157,13 @@ void writeNoteFile(const QString &path, const QString &text) {
     if (!file.open(QIODevice::WriteOnly))
         throw Error(
             QStringLiteral("Cannot create file \"%1\". %2").arg(path, createFailureCause(path, file)));
-    const QByteArray bytes = encodeNote(text);
+    bool written = true;
+    encodeInPieces(text, [&](const QByteArray &piece) {
+        written = written && file.write(piece) == piece.size();
+    });
     // WORKAROUND: QSaveFile::commit() renames the temporary file over the old one even when writing out
     // its last buffered bytes fails (a full disk), leaving a cut note; flushing first catches that, and
     // the uncommitted temporary file is then discarded.
-    if (file.write(bytes) != bytes.size() || !file.flush() || !file.commit())
+    if (!written || !file.flush() || !file.commit())
         throw Error(QStringLiteral("Stream write error"));
 }

@@ -28,3 +28,7 @@ void writeNoteFile(const QString &path, const QString &text);
 
 // The file's bytes for a note text: '\n' as CR LF, locale encoding.
 QByteArray encodeNote(const QString &text);
+
+// How many bytes the file would hold for a note text (encodeNote(text).size()), counted without
+// encoding it.
+qsizetype noteFileSize(const QString &text);

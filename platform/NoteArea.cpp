@@ -1,12 +1,63 @@
 #include "NoteArea.h"
 
+#include <QEvent>
+#include <QGuiApplication>
 #include <QPlainTextEdit>
+#include <QStyleHints>
+#include <QTimer>
 #include <QTextBlock>
 #include <QTextDocument>
 
 namespace {
 constexpr char BackgroundProperty[] = "blotwickBackground";
 constexpr char CharsetProperty[] = "blotwickCharset";
+
+class CaretRest : public QObject {
+public:
+    CaretRest(QPlainTextEdit *area, int idleMs)
+        : QObject(area)
+        , m_flashTime(QGuiApplication::styleHints()->cursorFlashTime()) {
+        m_idle.setSingleShot(true);
+        m_idle.setInterval(idleMs);
+        connect(&m_idle, &QTimer::timeout, this, [] { QGuiApplication::styleHints()->setCursorFlashTime(0); });
+        area->installEventFilter(this);
+        area->viewport()->installEventFilter(this);
+        if (area->hasFocus())
+            m_idle.start();
+    }
+    ~CaretRest() override { blink(); }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override {
+        switch (event->type()) {
+        case QEvent::FocusIn:
+        case QEvent::KeyPress:
+        case QEvent::MouseButtonPress:
+        case QEvent::InputMethod:
+        case QEvent::Wheel:
+            blink();
+            m_idle.start();
+            break;
+        case QEvent::FocusOut:
+            blink();
+            m_idle.stop();
+            break;
+        default:
+            break;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    void blink() {
+        if (QGuiApplication::styleHints()->cursorFlashTime() != m_flashTime)
+            QGuiApplication::styleHints()->setCursorFlashTime(m_flashTime);
+    }
+
+    const int m_flashTime;
+    QTimer m_idle;
+};
+
 } // namespace
 
 namespace notearea {
@@ -45,6 +96,11 @@ void setBackground(QPlainTextEdit *area, TColor colour) {
     palette.setColor(QPalette::Base, color::toQColor(colour));
     area->setPalette(palette);
     area->setProperty(BackgroundProperty, colour);
+}
+
+void restCaretWhenIdle(QPlainTextEdit *area, int idleMs) {
+    if (QGuiApplication::styleHints()->cursorFlashTime() > 0)
+        new CaretRest(area, idleMs);
 }
 
 TColor background(const QPlainTextEdit *area) {

@@ -21,4 +21,9 @@ void setBackground(QPlainTextEdit *area, TColor colour);
 // The background colour last set, as its TColor (system colours keep their negative value).
 TColor background(const QPlainTextEdit *area);
 
+// Lets the caret stop blinking after `idleMs` without input in the area, so a note left on screen does
+// not wake the program twice a second for nothing; a key, a click or the focus coming back starts the
+// blinking again, and so does the focus leaving the area (for the other windows' fields).
+void restCaretWhenIdle(QPlainTextEdit *area, int idleMs);
+
 } // namespace notearea

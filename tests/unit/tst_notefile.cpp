@@ -129,6 +129,15 @@ void TestNoteFile::encode_data() {
     QTest::newRow("locale text") << QStringLiteral("\u00FC\n\u20AC")
                                  << QByteArray("\xC3\xBC\r\n\xE2\x82\xAC");
     QTest::newRow("NUL kept") << QString::fromLatin1("a\0b", 3) << QByteArray("a\0b", 3);
+    QTest::newRow("astral character") << QStringLiteral("x\U0001F600y") << QByteArray("x\xF0\x9F\x98\x80y");
+    QTest::newRow("lone surrogate") << QString(QChar(0xD800)) << QByteArray("\xEF\xBF\xBD");
+    // A large note is encoded a piece at a time: what stands across the pieces' seams must come out whole.
+    const QString seamPair = QString(32 * 1024 - 1, u'a') + QStringLiteral("\U0001F600\n");
+    QTest::newRow("pair across a seam") << seamPair << seamPair.toUtf8().replace("\n", "\r\n");
+    const QString seamBreak = QString(32 * 1024 - 1, u'b') + QStringLiteral("\n\nc");
+    QTest::newRow("break across a seam") << seamBreak << seamBreak.toUtf8().replace("\n", "\r\n");
+    const QString large = QString(100000, u'\u00E9') + QStringLiteral("\n");
+    QTest::newRow("several pieces") << large << large.toUtf8().replace("\n", "\r\n");
 }
 
 void TestNoteFile::encode() {
@@ -136,6 +145,12 @@ void TestNoteFile::encode() {
     QFETCH(QByteArray, bytes);
 
     QCOMPARE(encodeNote(text), bytes);
+    // The hint's count of the file's bytes agrees without encoding.
+    QCOMPARE(noteFileSize(text), bytes.size());
+
+    const QString path = m_dir->filePath(QStringLiteral("data.bwk"));
+    writeNoteFile(path, text);
+    QCOMPARE(readBytes(path), bytes);
 }
 
 void TestNoteFile::savedNoteReadsBack_data() {

@@ -25,6 +25,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QStyleHints>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -119,6 +120,7 @@ private slots:
     void exitSavesFirst();
     void closeRequestSavesOrStays();
     void hotKeysConfiguredFromSettings();
+    void caretRestsWhenIdle();
 };
 
 void NoteWindowTest::startUpTextIsTheWelcome() {
@@ -501,6 +503,34 @@ void NoteWindowTest::hotKeysConfiguredFromSettings() {
     QVERIFY(!p.form1->hideHotKey()->isEnabled());
     QVERIFY(!p.form1->hideHotKey()->isRegistered());
     QVERIFY(p.errors.isEmpty()); // a refused registration is not reported
+}
+
+void NoteWindowTest::caretRestsWhenIdle() {
+    const int flashTime = QGuiApplication::styleHints()->cursorFlashTime();
+    QVERIFY(flashTime > 0);
+    QPlainTextEdit area;
+    notearea::restCaretWhenIdle(&area, 50);
+    area.show();
+    area.setFocus();
+    QApplication::setActiveWindow(&area);
+    QTRY_COMPARE(QGuiApplication::styleHints()->cursorFlashTime(), 0);
+
+    // Typing brings the blinking back, and it rests again afterwards.
+    QTest::keyClick(&area, Qt::Key_A);
+    QCOMPARE(QGuiApplication::styleHints()->cursorFlashTime(), flashTime);
+    QCOMPARE(area.toPlainText(), QStringLiteral("a"));
+    QTRY_COMPARE(QGuiApplication::styleHints()->cursorFlashTime(), 0);
+
+    // A click too.
+    QTest::mouseClick(area.viewport(), Qt::LeftButton);
+    QCOMPARE(QGuiApplication::styleHints()->cursorFlashTime(), flashTime);
+
+    // Other windows' fields blink as usual once the focus has left the note.
+    QTRY_COMPARE(QGuiApplication::styleHints()->cursorFlashTime(), 0);
+    area.clearFocus();
+    QCOMPARE(QGuiApplication::styleHints()->cursorFlashTime(), flashTime);
+    QTest::qWait(100);
+    QCOMPARE(QGuiApplication::styleHints()->cursorFlashTime(), flashTime);
 }
 
 QTEST_MAIN(NoteWindowTest)
