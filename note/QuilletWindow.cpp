@@ -76,7 +76,7 @@ TForm1::TForm1(QString folder, QWidget *parent)
     notearea::setBackground(ui->Memo1, color::Window);
     notearea::setText(ui->Memo1, startUpText());
     ui->Memo1->setFocus();
-    notearea::restCaretWhenIdle(ui->Memo1, 10000);
+    notearea::restCaretWhenIdle(ui->Memo1, 5000);
 
     connect(ui->Label1, &LinkLabel::clicked, this, &TForm1::Label1Click);
     connect(ui->Label2, &LinkLabel::clicked, this, &TForm1::Label2Click);
