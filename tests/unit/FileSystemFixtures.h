@@ -5,7 +5,10 @@
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QString>
+
+#include <memory>
 
 #include <pwd.h>
 #include <sys/mount.h>
@@ -98,5 +101,58 @@ inline bool writeBytes(const QString &path, const QByteArray &bytes) {
     QFile f(path);
     return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size();
 }
+
+// A save that the system refuses, in one of the ways a save can meet: "missing folder", "directory" (a
+// folder at the file's path), "read-only file", "read-only folder" (both for an ordinary user) or
+// "full disk". The file named `fileName` in `folder` holds `old` where it can exist at all.
+struct RefusedWrite {
+    QString path;             // where the save goes
+    QByteArray expectedAfter; // what must stand there afterwards; empty: no file at all
+    std::unique_ptr<TinyDisk> disk;
+    std::unique_ptr<Unprivileged> user; // reset it before looking at the result
+    QString skipReason;                 // set when this machine cannot make the refusal happen
+    bool ready = false;                 // every step of the set-up worked
+
+    RefusedWrite(const QString &situation, const QString &folder, const QString &fileName,
+                 const QByteArray &old)
+        : path(folder + u'/' + fileName)
+        , expectedAfter(old) {
+        if (situation == QLatin1String("missing folder")) {
+            path = folder + QStringLiteral("/gone/") + fileName;
+            expectedAfter.clear();
+            ready = true;
+        } else if (situation == QLatin1String("directory")) {
+            expectedAfter.clear();
+            ready = QDir().mkdir(path);
+        } else if (situation == QLatin1String("read-only file")) {
+            ready = openToEveryone(folder) && writeBytes(path, old) && makeReadOnly(path, false);
+            user = std::make_unique<Unprivileged>();
+        } else if (situation == QLatin1String("read-only folder")) {
+            const QString locked = folder + QStringLiteral("/locked");
+            path = locked + u'/' + fileName;
+            expectedAfter.clear();
+            ready = openToEveryone(folder) && QDir().mkdir(locked) && makeReadOnly(locked, true);
+            user = std::make_unique<Unprivileged>();
+        } else if (situation == QLatin1String("full disk")) {
+            disk = std::make_unique<TinyDisk>(folder + QStringLiteral("/disk"));
+            path = folder + QStringLiteral("/disk/") + fileName;
+            if (!disk->mounted())
+                skipReason =
+                    QStringLiteral("a full disk needs a small tmpfs, and mounting one needs CAP_SYS_ADMIN");
+            ready = !disk->mounted() || writeBytes(path, old);
+        }
+        if (user && !user->active())
+            skipReason =
+                QStringLiteral("cannot take the rights of an ordinary user to make permissions bite");
+    }
+
+    // The file is as it was (or still absent), and no temporary file was left beside it.
+    bool leftAsBefore() const {
+        const QFileInfo info(path);
+        const bool file = expectedAfter.isEmpty() ? !info.isFile() : readBytes(path) == expectedAfter;
+        const qsizetype files = QDir(info.path()).entryList(QDir::Files | QDir::Hidden).size();
+        return file && files == (expectedAfter.isEmpty() ? 0 : 1);
+    }
+};
 
 } // namespace fixtures

@@ -254,54 +254,20 @@ void TestNoteFile::writeErrors() {
     QFETCH(QString, situation);
     QFETCH(QString, error);
 
-    const QByteArray old = "the note as it was\r\n";
-    QString path = notePath();
-    QByteArray expectedAfter = old;
-    QString note = QStringLiteral("a new note\n");
-    std::unique_ptr<fixtures::TinyDisk> disk;
-    std::unique_ptr<fixtures::Unprivileged> user;
+    fixtures::RefusedWrite refusal(situation, m_dir->path(), QStringLiteral("data.bwk"),
+                                   "the note as it was\r\n");
+    QVERIFY(refusal.ready);
+    if (!refusal.skipReason.isEmpty())
+        QSKIP(qPrintable(refusal.skipReason));
+    // On the full disk, a note larger than the disk.
+    const QString note =
+        refusal.disk ? QString(int(fixtures::TinyDisk::Capacity) * 2, u'n') : QStringLiteral("a new note\n");
 
-    if (situation == QLatin1String("missing folder")) {
-        path = m_dir->filePath(QStringLiteral("gone/data.bwk"));
-        expectedAfter.clear();
-    } else if (situation == QLatin1String("directory")) {
-        QVERIFY(QDir().mkdir(path));
-        expectedAfter.clear();
-    } else if (situation == QLatin1String("read-only file")) {
-        QVERIFY(fixtures::openToEveryone(m_dir->path()));
-        QVERIFY(writeBytes(path, old));
-        QVERIFY(fixtures::makeReadOnly(path, false));
-        user = std::make_unique<fixtures::Unprivileged>();
-    } else if (situation == QLatin1String("read-only folder")) {
-        const QString folder = m_dir->filePath(QStringLiteral("locked"));
-        QVERIFY(fixtures::openToEveryone(m_dir->path()));
-        QVERIFY(QDir().mkdir(folder));
-        QVERIFY(fixtures::makeReadOnly(folder, true));
-        path = folder + QStringLiteral("/data.bwk");
-        expectedAfter.clear();
-        user = std::make_unique<fixtures::Unprivileged>();
-    } else if (situation == QLatin1String("full disk")) {
-        disk = std::make_unique<fixtures::TinyDisk>(m_dir->filePath(QStringLiteral("disk")));
-        if (!disk->mounted())
-            QSKIP("a full disk needs a small tmpfs, and mounting one needs CAP_SYS_ADMIN");
-        path = m_dir->filePath(QStringLiteral("disk/data.bwk"));
-        QVERIFY(writeBytes(path, old));
-        note = QString(int(fixtures::TinyDisk::Capacity) * 2, u'n');
-    }
-    if (user && !user->active())
-        QSKIP("cannot take the rights of an ordinary user to make permissions bite");
+    const QString message = errorOf([&] { writeNoteFile(refusal.path, note); });
+    refusal.user.reset();
 
-    const QString message = errorOf([&] { writeNoteFile(path, note); });
-    user.reset();
-
-    QCOMPARE(message, error.contains(QLatin1String("%1")) ? error.arg(path) : error);
-    if (expectedAfter.isEmpty())
-        QVERIFY(!QFileInfo(path).isFile());
-    else
-        QCOMPARE(readBytes(path), expectedAfter);
-    // No temporary file is left behind.
-    QCOMPARE(QDir(QFileInfo(path).path()).entryList(QDir::Files | QDir::Hidden).size(),
-             expectedAfter.isEmpty() ? 0 : 1);
+    QCOMPARE(message, error.contains(QLatin1String("%1")) ? error.arg(refusal.path) : error);
+    QVERIFY(refusal.leftAsBefore());
 }
 
 void TestNoteFile::readOnlyFolderWithWritableFile() {

@@ -315,60 +315,26 @@ void TestSettings::refusedSave_data() {
 void TestSettings::refusedSave() {
     QFETCH(QString, situation);
 
-    const QByteArray old = settingsSection("font=Old Face\r\nsize=9") + "[other]\r\nx=1\r\n";
-    QString path = settingsPath();
-    QByteArray expectedAfter = old;
-    std::unique_ptr<fixtures::TinyDisk> disk;
-    std::unique_ptr<fixtures::Unprivileged> user;
+    fixtures::RefusedWrite refusal(situation, m_dir->path(), QStringLiteral("settings.bwk"),
+                                   settingsSection("font=Old Face\r\nsize=9") + "[other]\r\nx=1\r\n");
+    QVERIFY(refusal.ready);
+    if (!refusal.skipReason.isEmpty())
+        QSKIP(qPrintable(refusal.skipReason));
     Settings settings;
-
-    if (situation == QLatin1String("missing folder")) {
-        path = m_dir->filePath(QStringLiteral("gone/settings.bwk"));
-        expectedAfter.clear();
-    } else if (situation == QLatin1String("directory")) {
-        QVERIFY(QDir().mkdir(path));
-        expectedAfter.clear();
-    } else if (situation == QLatin1String("read-only file")) {
-        QVERIFY(fixtures::openToEveryone(m_dir->path()));
-        QVERIFY(writeBytes(path, old));
-        QVERIFY(fixtures::makeReadOnly(path, false));
-        user = std::make_unique<fixtures::Unprivileged>();
-    } else if (situation == QLatin1String("read-only folder")) {
-        const QString folder = m_dir->filePath(QStringLiteral("locked"));
-        QVERIFY(fixtures::openToEveryone(m_dir->path()));
-        QVERIFY(QDir().mkdir(folder));
-        QVERIFY(fixtures::makeReadOnly(folder, true));
-        path = folder + QStringLiteral("/settings.bwk");
-        expectedAfter.clear();
-        user = std::make_unique<fixtures::Unprivileged>();
-    } else if (situation == QLatin1String("full disk")) {
-        disk = std::make_unique<fixtures::TinyDisk>(m_dir->filePath(QStringLiteral("disk")));
-        if (!disk->mounted())
-            QSKIP("a full disk needs a small tmpfs, and mounting one needs CAP_SYS_ADMIN");
-        path = m_dir->filePath(QStringLiteral("disk/settings.bwk"));
-        QVERIFY(writeBytes(path, old));
-        // A face longer than the disk is large.
+    // On the full disk, a face longer than the disk is large.
+    if (refusal.disk)
         settings.font.face = QString(int(fixtures::TinyDisk::Capacity), u'W');
-    }
-    if (user && !user->active())
-        QSKIP("cannot take the rights of an ordinary user to make permissions bite");
 
     QString message;
     try {
-        saveSettings(path, settings);
+        saveSettings(refusal.path, settings);
     } catch (const Error &e) {
         message = e.message();
     }
-    user.reset();
+    refusal.user.reset();
 
-    QCOMPARE(message, QStringLiteral("Unable to write to %1").arg(path));
-    if (expectedAfter.isEmpty())
-        QVERIFY(!QFileInfo(path).isFile());
-    else
-        QCOMPARE(readBytes(path), expectedAfter);
-    // No temporary file is left behind.
-    QCOMPARE(QDir(QFileInfo(path).path()).entryList(QDir::Files | QDir::Hidden).size(),
-             expectedAfter.isEmpty() ? 0 : 1);
+    QCOMPARE(message, QStringLiteral("Unable to write to %1").arg(refusal.path));
+    QVERIFY(refusal.leftAsBefore());
 }
 
 void TestSettings::readOnlyFolderWithWritableFile() {
