@@ -8,6 +8,21 @@
 #include <QApplication>
 #include <QDir>
 
+#include <cstdlib>
+
+namespace {
+
+TForm1 *s_noteWindow = nullptr;
+
+// WORKAROUND: when the X server goes away, Qt's xcb platform ends the process with exit() from inside
+// the event loop; what was typed since the last save is written out on the way.
+void saveNoteOnAbruptExit() {
+    if (s_noteWindow)
+        s_noteWindow->saveQuietly();
+}
+
+} // namespace
+
 int main(int argc, char *argv[]) {
     // Global hotkeys, pointer moves and staying on top need X11; on a Wayland session that is XWayland.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
@@ -34,7 +49,12 @@ int main(int argc, char *argv[]) {
     form1.setWindows(&form2, &form3, &deleteAsk);
     QObject::connect(&application, &Application::terminationRequested, &form1, &TForm1::endRequested);
 
+    s_noteWindow = &form1;
+    std::atexit(saveNoteOnAbruptExit);
+
     form1.show();
     form1.activateWindow();
-    return QApplication::exec();
+    const int status = QApplication::exec();
+    s_noteWindow = nullptr; // an orderly end has saved what it should
+    return status;
 }

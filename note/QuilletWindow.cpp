@@ -361,6 +361,13 @@ void TForm1::endRequested() {
     });
 }
 
+void TForm1::saveQuietly() noexcept {
+    try {
+        saveNote(dataPath());
+    } catch (...) {
+    }
+}
+
 void TForm1::closeEvent(QCloseEvent *event) {
     // The window manager's close ends the program, but never at the cost of the note.
     event->ignore();

@@ -63,6 +63,8 @@ public:
 
     // The system asks the program to end: save first; when the save fails, say so and keep running.
     void endRequested();
+    // Saves the note where nothing can be shown any more (the display is gone); a failure is dropped.
+    void saveQuietly() noexcept;
 
     // Operations on the two files.
     void loadSettings(const QString &path);

@@ -218,7 +218,7 @@ else
     fi
 fi
 
-# ---- The X server gone: the program ends, without a crash, and both files stay whole.
+# ---- The X server gone: the program ends, without a crash, saving what was typed; both files stay whole.
 fresh_app_dir "$E2E_TMP/x-gone"
 printf 'old note' >"$APP_DIR/data.bwk"
 start_app_as ""
@@ -241,6 +241,6 @@ check "no core file" test -z "$(find "$E2E_TMP" "$APP_DIR" -maxdepth 1 -name 'co
 check_no_reports
 check "the settings file is unchanged" test "$(hex_of "$APP_DIR/settings.bwk")" = "$settings_before"
 note_now=$(cat "$APP_DIR/data.bwk")
-check "the note file holds a whole note (\"$note_now\")" test "$note_now" = "old note" -o "$note_now" = "old note!"
+check "what was typed is saved on the way out (\"$note_now\")" test "$note_now" = "old note!"
 check "no temporary file is left" folder_holds "blotwick data.bwk settings.bwk "
 log "PASS"

@@ -18,7 +18,8 @@ check "with no tray the start-up minimise goes to the task bar" wait_for 10 wm_s
 xdotool windowactivate "$NOTE" 2>/dev/null || xdotool windowmap "$NOTE"
 check "it comes back from the task bar" wait_for 5 is_viewable "$NOTE"
 check "in the normal state" test "$(wm_state)" = Normal
-check "kept on top by the window manager" bash -c "'$XPROBE' wmstate $NOTE | grep -q _NET_WM_STATE_ABOVE"
+kept_above() { "$XPROBE" wmstate "$NOTE" | grep -q _NET_WM_STATE_ABOVE; }
+check "kept on top by the window manager" wait_for 5 kept_above
 
 xdotool mousemove --window "$NOTE" 100 60 click 1
 xdotool key Escape
