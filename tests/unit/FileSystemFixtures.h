@@ -102,6 +102,17 @@ inline bool writeBytes(const QString &path, const QByteArray &bytes) {
     return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size();
 }
 
+// Writes to `path` until the disk refuses; true when it did refuse.
+inline bool fillUp(const QString &path) {
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        return false;
+    const QByteArray block(512, 'f');
+    while (f.write(block) == block.size()) {
+    }
+    return true;
+}
+
 // A save that the system refuses, in one of the ways a save can meet: "missing folder", "directory" (a
 // folder at the file's path), "read-only file", "read-only folder" (both for an ordinary user) or
 // "full disk". The file named `fileName` in `folder` holds `old` where it can exist at all.
@@ -139,7 +150,9 @@ struct RefusedWrite {
             if (!disk->mounted())
                 skipReason =
                     QStringLiteral("a full disk needs a small tmpfs, and mounting one needs CAP_SYS_ADMIN");
-            ready = !disk->mounted() || writeBytes(path, old);
+            // Full to the last byte, so that even a short save runs out of room.
+            ready = !disk->mounted() ||
+                    (writeBytes(path, old) && fillUp(folder + QStringLiteral("/disk/filler")));
         }
         if (user && !user->active())
             skipReason =
@@ -150,8 +163,9 @@ struct RefusedWrite {
     bool leftAsBefore() const {
         const QFileInfo info(path);
         const bool file = expectedAfter.isEmpty() ? !info.isFile() : readBytes(path) == expectedAfter;
-        const qsizetype files = QDir(info.path()).entryList(QDir::Files | QDir::Hidden).size();
-        return file && files == (expectedAfter.isEmpty() ? 0 : 1);
+        QStringList files = QDir(info.path()).entryList(QDir::Files | QDir::Hidden);
+        files.removeAll(QStringLiteral("filler"));
+        return file && files.size() == (expectedAfter.isEmpty() ? 0 : 1);
     }
 };
 

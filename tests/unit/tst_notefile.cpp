@@ -259,9 +259,7 @@ void TestNoteFile::writeErrors() {
     QVERIFY(refusal.ready);
     if (!refusal.skipReason.isEmpty())
         QSKIP(qPrintable(refusal.skipReason));
-    // On the full disk, a note larger than the disk.
-    const QString note =
-        refusal.disk ? QString(int(fixtures::TinyDisk::Capacity) * 2, u'n') : QStringLiteral("a new note\n");
+    const QString note = QStringLiteral("a new note\n");
 
     const QString message = errorOf([&] { writeNoteFile(refusal.path, note); });
     refusal.user.reset();

@@ -321,9 +321,6 @@ void TestSettings::refusedSave() {
     if (!refusal.skipReason.isEmpty())
         QSKIP(qPrintable(refusal.skipReason));
     Settings settings;
-    // On the full disk, a face longer than the disk is large.
-    if (refusal.disk)
-        settings.font.face = QString(int(fixtures::TinyDisk::Capacity), u'W');
 
     QString message;
     try {
