@@ -31,11 +31,11 @@ QByteArray noteBytes(qint64 size) {
                                         "ask",      "Anna", "for",  "invoice", "12",     "draft", "notes"};
     QByteArray out;
     out.reserve(size);
-    unsigned seed = 12345;
+    unsigned state = 12345;
     int column = 0;
     while (out.size() < size) {
-        seed = seed * 1103515245 + 12345;
-        const char *word = words[(seed >> 16) % (sizeof words / sizeof *words)];
+        state = state * 1103515245 + 12345;
+        const char *word = words[(state >> 16) % (sizeof words / sizeof *words)];
         if (column > 60) {
             out += "\r\n";
             column = 0;
