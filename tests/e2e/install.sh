@@ -7,7 +7,7 @@ root=$(cd "$(dirname "$0")/../.." && pwd)
 build=$(dirname "$(readlink -f "$1")")
 tmp=$(mktemp -d /tmp/blotwick-install.XXXXXX)
 trap 'rm -rf "$tmp"' EXIT
-prefix="$tmp/my \$HOME \"100%\" \`x\` back\\slash"
+prefix="$tmp/my \$HOME \"100%\" \`x\` back\\slash"$'\t'tab
 
 fail() { echo "FAIL: $*"; exit 1; }
 ok() { echo "ok: $*"; }
