@@ -124,6 +124,14 @@ TForm1::TForm1(QString folder, QWidget *parent)
     m_fisHotKey2 = new GlobalHotKey(this);
     m_fisHotKey2->setObjectName(QStringLiteral("fisHotKey2"));
     connect(m_fisHotKey2, &GlobalHotKey::hotKey, this, &TForm1::fisHotKey2HotKey);
+    // Released as soon as the end is decided: a new instance started by the options' OK finds the
+    // combinations free, instead of racing this one's way out.
+    if (app()) {
+        connect(app(), &Application::terminating, this, [this] {
+            m_fisHotKey1->unregisterHotKey();
+            m_fisHotKey2->unregisterHotKey();
+        });
+    }
 }
 
 TForm1::~TForm1() = default;
