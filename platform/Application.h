@@ -31,7 +31,6 @@ public:
     QString title() const { return m_title; }
     void setTitle(const QString &title);
 
-    QWidget *mainWindow() const { return m_mainWindow; }
     void setMainWindow(QWidget *window);
 
     // The tray takes over what minimising means while it can show its icon.

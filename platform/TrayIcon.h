@@ -29,8 +29,6 @@ public:
     // The menu a right click opens at the pointer. The tray does not take ownership.
     void setMenu(QMenu *menu);
 
-    QSystemTrayIcon *systemTrayIcon() const { return m_icon; }
-
 signals:
     // The left button was clicked on the icon; emitted at once (no double-click wait).
     void click();
