@@ -2,9 +2,9 @@
 #include "ui_AboutWindow.h"
 
 #include "HttpClient.h"
-#include "platform/Application.h"
-#include "platform/DesignFonts.h"
-#include "platform/Error.h"
+#include "platform/desktop/Application.h"
+#include "platform/desktop/DesignFonts.h"
+#include "platform/core/Error.h"
 
 #include <QMouseEvent>
 #include <QPushButton>

@@ -1,6 +1,6 @@
 #include "HttpClient.h"
 
-#include "platform/Error.h"
+#include "platform/core/Error.h"
 
 #include <QEventLoop>
 #include <QNetworkAccessManager>

@@ -2,8 +2,8 @@
 #include "note/Deleteaskdlg.h"
 #include "note/QuilletWindow.h"
 #include "options/OptionsWindow.h"
-#include "platform/Application.h"
-#include "platform/Fonts.h"
+#include "platform/desktop/Application.h"
+#include "platform/desktop/Fonts.h"
 
 #include <QApplication>
 #include <QDir>

@@ -9,9 +9,9 @@
 //       (readNoteFile into the note area, until the area has laid out and painted), a plain read.
 //       Prints "<measure> <milliseconds>" per counted run.
 #include "persistence/NoteFile.h"
-#include "platform/Error.h"
-#include "platform/Fonts.h"
-#include "platform/NoteArea.h"
+#include "platform/core/Error.h"
+#include "platform/desktop/Fonts.h"
+#include "platform/desktop/NoteArea.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -5,7 +5,7 @@
 
 #include "FuzzCheck.h"
 
-#include "platform/ProfileFile.h"
+#include "platform/core/ProfileFile.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
 

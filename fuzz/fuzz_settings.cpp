@@ -8,7 +8,7 @@
 
 #include "options/OptionsWindow.h"
 #include "persistence/Settings.h"
-#include "platform/Application.h"
+#include "platform/desktop/Application.h"
 
 #include <QApplication>
 #include <QList>

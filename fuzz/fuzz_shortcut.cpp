@@ -4,8 +4,8 @@
 
 #include "FuzzCheck.h"
 
-#include "platform/ShortCut.h"
-#include "platform/x11/VirtualKeyKeysyms.h"
+#include "platform/core/ShortCut.h"
+#include "platform/core/VirtualKeyKeysyms.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
 

@@ -2,8 +2,8 @@
 
 #include "ui_Deleteaskdlg.h"
 
-#include "platform/Application.h"
-#include "platform/DesignFonts.h"
+#include "platform/desktop/Application.h"
+#include "platform/desktop/DesignFonts.h"
 
 #include <QPlainTextEdit>
 

@@ -7,14 +7,14 @@
 #include "options/OptionsWindow.h"
 #include "persistence/NoteFile.h"
 #include "persistence/Settings.h"
-#include "platform/Application.h"
-#include "platform/Color.h"
-#include "platform/DesignFonts.h"
-#include "platform/GlobalHotKey.h"
-#include "platform/NoteArea.h"
-#include "platform/ShortCut.h"
-#include "platform/TrayIcon.h"
-#include "platform/WindowPlacement.h"
+#include "platform/desktop/Application.h"
+#include "platform/core/Color.h"
+#include "platform/desktop/DesignFonts.h"
+#include "platform/desktop/GlobalHotKey.h"
+#include "platform/desktop/NoteArea.h"
+#include "platform/core/ShortCut.h"
+#include "platform/desktop/TrayIcon.h"
+#include "platform/desktop/WindowPlacement.h"
 
 #include <QClipboard>
 #include <QCloseEvent>

@@ -2,9 +2,9 @@
 #include "ui_OptionsWindow.h"
 
 #include "persistence/NoteFile.h"
-#include "platform/Application.h"
-#include "platform/FontColorDialog.h"
-#include "platform/NoteArea.h"
+#include "platform/desktop/Application.h"
+#include "platform/desktop/FontColorDialog.h"
+#include "platform/desktop/NoteArea.h"
 
 #include <QColorDialog>
 #include <QCoreApplication>

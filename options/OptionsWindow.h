@@ -1,8 +1,8 @@
 #pragma once
 
 #include "persistence/Settings.h"
-#include "platform/FontSpec.h"
-#include "platform/StartUpEntry.h"
+#include "platform/core/FontSpec.h"
+#include "platform/desktop/StartUpEntry.h"
 
 #include <QColor>
 #include <QDialog>

@@ -1,6 +1,6 @@
 #include "NoteFile.h"
 
-#include "platform/Error.h"
+#include "platform/core/Error.h"
 
 #include <QFile>
 #include <QFileInfo>

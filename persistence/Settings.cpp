@@ -1,6 +1,6 @@
 #include "Settings.h"
 
-#include "platform/ProfileFile.h"
+#include "platform/core/ProfileFile.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/Color.h"
-#include "platform/FontSpec.h"
-#include "platform/ShortCut.h"
+#include "platform/core/Color.h"
+#include "platform/core/FontSpec.h"
+#include "platform/core/ShortCut.h"
 
 #include <QString>
 

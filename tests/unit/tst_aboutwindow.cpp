@@ -1,7 +1,7 @@
 #include "about/AboutWindow.h"
-#include "platform/Application.h"
-#include "platform/Fonts.h"
-#include "platform/LinkLabel.h"
+#include "platform/desktop/Application.h"
+#include "platform/desktop/Fonts.h"
+#include "platform/desktop/LinkLabel.h"
 
 #include <QFontInfo>
 #include <QFrame>

@@ -1,4 +1,4 @@
-#include "platform/Application.h"
+#include "platform/desktop/Application.h"
 
 #include <QApplication>
 #include <QSignalSpy>

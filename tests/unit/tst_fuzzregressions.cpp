@@ -2,9 +2,9 @@
 
 #include "persistence/NoteFile.h"
 #include "persistence/Settings.h"
-#include "platform/NoteArea.h"
-#include "platform/ProfileFile.h"
-#include "platform/ShortCut.h"
+#include "platform/desktop/NoteArea.h"
+#include "platform/core/ProfileFile.h"
+#include "platform/core/ShortCut.h"
 
 #include <QFile>
 #include <QPlainTextEdit>
@@ -14,7 +14,7 @@
 // The keysym table is part of the X11 backend, built where xcb and its key symbols are.
 #if __has_include(<xcb/xcb_keysyms.h>)
 #define BLOTWICK_HAS_X11_KEYSYMS
-#include "platform/x11/VirtualKeyKeysyms.h"
+#include "platform/core/VirtualKeyKeysyms.h"
 #define XK_MISCELLANY
 #include <X11/keysymdef.h>
 #endif

@@ -1,5 +1,5 @@
-#include "platform/GlobalHotKey.h"
-#include "platform/GlobalHotKeyBackend.h"
+#include "platform/desktop/GlobalHotKey.h"
+#include "platform/desktop/GlobalHotKeyBackend.h"
 
 #include <QSignalSpy>
 #include <QTest>

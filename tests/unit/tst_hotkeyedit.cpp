@@ -1,6 +1,6 @@
 // The hotkey editor through real key events: which combination each press leaves in it, and which
 // keys it leaves to the window around it.
-#include "platform/HotKeyEdit.h"
+#include "platform/desktop/HotKeyEdit.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -1,8 +1,8 @@
 // The X11 hotkey backend against a real X server: a private Xvfb display, keys pressed with xdotool,
 // and a second X client that competes for the same combinations.
 
-#include "platform/GlobalHotKey.h"
-#include "platform/x11/VirtualKeyKeysyms.h"
+#include "platform/desktop/GlobalHotKey.h"
+#include "platform/core/VirtualKeyKeysyms.h"
 
 #include <QFile>
 #include <QGuiApplication>

@@ -5,10 +5,10 @@
 #include "note/QuilletWindow.h"
 #include "options/OptionsWindow.h"
 #include "persistence/NoteFile.h"
-#include "platform/Application.h"
-#include "platform/GlobalHotKey.h"
-#include "platform/NoteArea.h"
-#include "platform/TrayIcon.h"
+#include "platform/desktop/Application.h"
+#include "platform/desktop/GlobalHotKey.h"
+#include "platform/desktop/NoteArea.h"
+#include "platform/desktop/TrayIcon.h"
 
 #include "FileSystemFixtures.h"
 

@@ -3,11 +3,11 @@
 // restart itself (a new process) is covered by the desktop tests.
 #include "options/OptionsWindow.h"
 #include "persistence/NoteFile.h"
-#include "platform/Application.h"
-#include "platform/FontColorDialog.h"
-#include "platform/HotKeyEdit.h"
-#include "platform/NoteArea.h"
-#include "platform/WindowPlacement.h"
+#include "platform/desktop/Application.h"
+#include "platform/desktop/FontColorDialog.h"
+#include "platform/desktop/HotKeyEdit.h"
+#include "platform/desktop/NoteArea.h"
+#include "platform/desktop/WindowPlacement.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -1,7 +1,7 @@
 #include "FileSystemFixtures.h"
 
-#include "platform/Error.h"
-#include "platform/ProfileFile.h"
+#include "platform/core/Error.h"
+#include "platform/core/ProfileFile.h"
 
 #include <QRandomGenerator>
 #include <QTemporaryDir>

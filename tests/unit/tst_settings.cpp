@@ -1,7 +1,7 @@
 #include "FileSystemFixtures.h"
 
 #include "persistence/Settings.h"
-#include "platform/Error.h"
+#include "platform/core/Error.h"
 
 #include <QTemporaryDir>
 #include <QTest>

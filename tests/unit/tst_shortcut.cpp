@@ -1,4 +1,4 @@
-#include "platform/ShortCut.h"
+#include "platform/core/ShortCut.h"
 
 #include <QSet>
 #include <QTest>

@@ -1,8 +1,8 @@
 // The log-on start entry as freedesktop desktops read it: the file in the autostart folder, its keys,
 // and an Exec line that a launcher turns back into exactly the executable's path.
-#include "platform/Error.h"
-#include "platform/StartUpEntry.h"
-#include "platform/xdg/DesktopEntry.h"
+#include "platform/core/Error.h"
+#include "platform/desktop/StartUpEntry.h"
+#include "platform/desktop/xdg/DesktopEntry.h"
 
 #include <QDir>
 #include <QFile>

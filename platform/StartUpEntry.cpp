@@ -1,7 +1,0 @@
-#include "StartUpEntry.h"
-
-#include <utility>
-
-StartUpEntry::StartUpEntry(QString name, QString program)
-    : m_name(std::move(name))
-    , m_program(std::move(program)) {}

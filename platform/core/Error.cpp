@@ -1,0 +1,7 @@
+#include "platform/core/Error.h"
+
+#include <utility>
+
+Error::Error(QString message)
+    : m_message(std::move(message))
+    , m_what(m_message.toLocal8Bit()) {}

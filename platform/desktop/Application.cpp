@@ -1,0 +1,183 @@
+#include "platform/desktop/Application.h"
+
+#include "platform/desktop/TrayIcon.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QGuiApplication>
+#include <QMessageBox>
+#include <QSessionManager>
+#include <QSocketNotifier>
+#include <QTimer>
+#include <QWindow>
+
+#include <csignal>
+#include <sys/socket.h>
+#include <unistd.h>
+
+namespace {
+Application *s_instance = nullptr;
+int s_signalWriteFd = -1;
+
+void onTerminationSignal(int signal) {
+    const char byte = char(signal);
+    // Only async-signal-safe work here: the event loop picks the byte up.
+    [[maybe_unused]] const ssize_t written = ::write(s_signalWriteFd, &byte, 1);
+}
+} // namespace
+
+Application::Application(QObject *parent)
+    : QObject(parent) {
+    s_instance = this;
+}
+
+Application::~Application() {
+    if (s_instance == this)
+        s_instance = nullptr;
+    if (m_signalFds[0] >= 0) {
+        for (int sig : {SIGTERM, SIGINT, SIGHUP})
+            std::signal(sig, SIG_DFL);
+        s_signalWriteFd = -1;
+        ::close(m_signalFds[0]);
+        ::close(m_signalFds[1]);
+    }
+}
+
+void Application::watchTerminationSignals() {
+    if (m_signalFds[0] >= 0)
+        return;
+    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, m_signalFds) != 0)
+        return;
+    s_signalWriteFd = m_signalFds[1];
+    auto *notifier = new QSocketNotifier(m_signalFds[0], QSocketNotifier::Read, this);
+    connect(notifier, &QSocketNotifier::activated, this, [this] {
+        char byte = 0;
+        if (::read(m_signalFds[0], &byte, 1) == 1)
+            emit terminationRequested();
+    });
+    struct sigaction action = {};
+    action.sa_handler = onTerminationSignal;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    for (int sig : {SIGTERM, SIGINT, SIGHUP})
+        ::sigaction(sig, &action, nullptr);
+
+    // The end of the desktop session asks the same way.
+    if (auto *gui = qobject_cast<QGuiApplication *>(QCoreApplication::instance())) {
+        connect(gui, &QGuiApplication::commitDataRequest, this,
+                [this](QSessionManager &) { emit terminationRequested(); });
+    }
+}
+
+Application *Application::instance() {
+    return s_instance;
+}
+
+void Application::setTitle(const QString &title) {
+    m_title = title;
+    QCoreApplication::setApplicationName(title);
+}
+
+void Application::setMainWindow(QWidget *window) {
+    if (m_mainWindow)
+        m_mainWindow->removeEventFilter(this);
+    m_mainWindow = window;
+    if (m_mainWindow)
+        m_mainWindow->installEventFilter(this);
+}
+
+void Application::setMinimised(bool minimised) {
+    if (m_minimised == minimised)
+        return;
+    m_minimised = minimised;
+    emit minimisedChanged(minimised);
+}
+
+void Application::minimise() {
+    if (m_minimised || !m_mainWindow)
+        return;
+    setMinimised(true);
+    m_changingState = true;
+    QWindow *window = m_mainWindow->windowHandle();
+    // Without a notification area a hidden window could never be brought back by the user:
+    // there it goes to the task bar instead.
+    if (m_tray && m_tray->isAvailable()) {
+        m_mainWindow->hide();
+    } else if (m_mainWindow->isVisible() && window && !window->isExposed()) {
+        // WORKAROUND: a window manager ignores a request to iconify a window it has not mapped yet (as
+        // right after start): ask once the window is on screen.
+        m_iconifyWhenExposed = true;
+        window->installEventFilter(this);
+    } else {
+        m_mainWindow->showMinimized();
+    }
+    m_changingState = false;
+}
+
+void Application::restore() {
+    if (!m_minimised || !m_mainWindow)
+        return;
+    setMinimised(false);
+    m_iconifyWhenExposed = false;
+    m_changingState = true;
+    m_mainWindow->setWindowState(m_mainWindow->windowState() & ~Qt::WindowMinimized);
+    m_mainWindow->show();
+    m_mainWindow->raise();
+    m_mainWindow->activateWindow();
+    if (QWidget *focus = m_mainWindow->focusWidget())
+        focus->setFocus(Qt::ActiveWindowFocusReason);
+    m_changingState = false;
+}
+
+void Application::terminate() {
+    emit terminating();
+    QCoreApplication::exit(0);
+}
+
+bool Application::eventFilter(QObject *watched, QEvent *event) {
+    if (m_iconifyWhenExposed && event->type() == QEvent::Expose && m_mainWindow &&
+        watched == m_mainWindow->windowHandle() && m_mainWindow->windowHandle()->isExposed()) {
+        m_iconifyWhenExposed = false;
+        QTimer::singleShot(0, m_mainWindow, [this] {
+            if (m_minimised && m_mainWindow) {
+                m_changingState = true;
+                m_mainWindow->showMinimized();
+                m_changingState = false;
+            }
+        });
+    }
+    // Minimising the main window any other way (the window manager, the task bar) means the same
+    // as minimise(); restoring it from the task bar ends the minimised state.
+    if (watched == m_mainWindow && event->type() == QEvent::WindowStateChange && !m_changingState) {
+        const bool minimisedNow = m_mainWindow->isMinimized();
+        if (minimisedNow && !m_minimised) {
+            setMinimised(true);
+            if (m_tray && m_tray->isAvailable()) {
+                QTimer::singleShot(0, m_mainWindow, [w = m_mainWindow] {
+                    if (w) {
+                        w->hide();
+                        w->setWindowState(w->windowState() & ~Qt::WindowMinimized);
+                    }
+                });
+            }
+        } else if (!minimisedNow && m_minimised && m_mainWindow->isVisible()) {
+            setMinimised(false);
+        }
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+QString Application::errorText(const QString &text) {
+    if (!text.isEmpty() && text.back().unicode() > u'.')
+        return text + u'.';
+    return text;
+}
+
+void Application::showError(const QString &text) {
+    if (m_errorSink) {
+        m_errorSink(text);
+        return;
+    }
+    QMessageBox box(QMessageBox::Critical, m_title, errorText(text), QMessageBox::Ok);
+    box.exec();
+}

@@ -1,0 +1,17 @@
+#include "platform/desktop/GlobalHotKeyBackend.h"
+
+namespace {
+
+// A system without a hotkey service we know: every combination is refused, as a taken one would be.
+class UnavailableBackend final : public GlobalHotKey::Backend {
+public:
+    int registerHotKey(const hotkey::Request &, Handler) override { return -1; }
+    void unregisterHotKey(int) override {}
+};
+
+} // namespace
+
+std::shared_ptr<GlobalHotKey::Backend> GlobalHotKey::Backend::system() {
+    static const auto backend = std::make_shared<UnavailableBackend>();
+    return backend;
+}

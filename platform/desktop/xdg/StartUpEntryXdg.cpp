@@ -1,0 +1,51 @@
+#include "platform/desktop/xdg/DesktopEntry.h"
+
+#include "platform/core/Error.h"
+#include "platform/desktop/StartUpEntry.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+// Freedesktop desktops start at log-on what the user's autostart folder lists: one desktop entry per
+// program, "<config home>/autostart/<name>.desktop".
+namespace {
+
+QString configHome() {
+    // Relative values are invalid by the base-directory rules and must be ignored.
+    const QString configured = qEnvironmentVariable("XDG_CONFIG_HOME");
+    if (!configured.isEmpty() && QDir::isAbsolutePath(configured))
+        return configured;
+    return QDir::homePath() + QStringLiteral("/.config");
+}
+
+} // namespace
+
+QString StartUpEntry::location() const {
+    return configHome() + QStringLiteral("/autostart/") + m_name + QStringLiteral(".desktop");
+}
+
+void StartUpEntry::enable() const {
+    const QString path = location();
+    const auto refused = [&] { return Error(QStringLiteral("Unable to write to %1").arg(path)); };
+
+    if (!QDir().mkpath(QFileInfo(path).absolutePath()))
+        throw refused();
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        throw refused();
+    const QByteArray entry = desktopentry::autostartEntry(m_name, m_program);
+    if (file.write(entry) != entry.size() || !file.commit())
+        throw refused();
+}
+
+void StartUpEntry::disable() const {
+    const QString path = location();
+    const QFileInfo info(path);
+    // A dangling link is an entry too: exists() follows links, isSymLink() does not.
+    if (!info.exists() && !info.isSymLink())
+        return;
+    if (!QFile::remove(path))
+        throw Error(QStringLiteral("Unable to delete %1").arg(path));
+}
