@@ -4,6 +4,7 @@
 #include "options/OptionsWindow.h"
 #include "platform/desktop/Application.h"
 #include "platform/desktop/Fonts.h"
+#include "platform/desktop/GlobalHotKeyBackend.h"
 
 #include <QApplication>
 #include <QDir>
@@ -41,7 +42,7 @@ int main(int argc, char *argv[]) {
     const QString folder = QDir(QCoreApplication::applicationDirPath()).absolutePath() + u'/';
 
     // The window set, in its fixed order; each lives until the program ends.
-    TForm1 form1(folder);
+    TForm1 form1(folder, GlobalHotKey::Backend::system());
     application.setMainWindow(&form1);
     TForm2 form2(form1.noteArea(), folder);
     TForm3 form3;

@@ -7,12 +7,12 @@
 #include "options/OptionsWindow.h"
 #include "persistence/NoteFile.h"
 #include "persistence/Settings.h"
-#include "platform/desktop/Application.h"
 #include "platform/core/Color.h"
+#include "platform/core/ShortCut.h"
+#include "platform/desktop/Application.h"
 #include "platform/desktop/DesignFonts.h"
 #include "platform/desktop/GlobalHotKey.h"
 #include "platform/desktop/NoteArea.h"
-#include "platform/core/ShortCut.h"
 #include "platform/desktop/TrayIcon.h"
 #include "platform/desktop/WindowPlacement.h"
 
@@ -46,7 +46,7 @@ QIcon programIcon() {
 
 } // namespace
 
-TForm1::TForm1(QString folder, QWidget *parent)
+TForm1::TForm1(QString folder, std::shared_ptr<GlobalHotKey::Backend> hotKeys, QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
     , ui(std::make_unique<Ui::TForm1>())
     , m_folder(std::move(folder)) {
@@ -118,10 +118,10 @@ TForm1::TForm1(QString folder, QWidget *parent)
     connect(m_timer2, &QTimer::timeout, this, &TForm1::Timer2Timer);
     m_timer2->start();
 
-    m_fisHotKey1 = new GlobalHotKey(this);
+    m_fisHotKey1 = new GlobalHotKey(hotKeys, this);
     m_fisHotKey1->setObjectName(QStringLiteral("fisHotKey1"));
     connect(m_fisHotKey1, &GlobalHotKey::hotKey, this, &TForm1::fisHotKey1HotKey);
-    m_fisHotKey2 = new GlobalHotKey(this);
+    m_fisHotKey2 = new GlobalHotKey(hotKeys, this);
     m_fisHotKey2->setObjectName(QStringLiteral("fisHotKey2"));
     connect(m_fisHotKey2, &GlobalHotKey::hotKey, this, &TForm1::fisHotKey2HotKey);
     // Released as soon as the end is decided: a new instance started by the options' OK finds the
@@ -257,8 +257,9 @@ void TForm1::loadSettings(const QString &path) {
     // Key codes first: enabling registers the combination that is in place.
     m_fisHotKey1->setKeyCode(settings.hot1);
     m_fisHotKey2->setKeyCode(settings.hot2);
-    m_fisHotKey1->setEnabled(settings.hot1Enabled);
-    m_fisHotKey2->setEnabled(settings.hot2Enabled);
+    // Show before hide: where both ask for one combination, show has it. Asked together, so a desktop
+    // that binds in one request (and may ask the user) is asked once.
+    GlobalHotKey::setEnabled({{m_fisHotKey1, settings.hot1Enabled}, {m_fisHotKey2, settings.hot2Enabled}});
 }
 
 void TForm1::loadNote(const QString &path) {

@@ -1,11 +1,12 @@
 #pragma once
 
+#include "platform/desktop/GlobalHotKey.h"
+
 #include <QString>
 #include <QWidget>
 
 #include <memory>
 
-class GlobalHotKey;
 class QAction;
 class QFileDialog;
 class QMenu;
@@ -28,7 +29,8 @@ class TForm1 : public QWidget {
 
 public:
     // folder: the program folder, ending in a separator; the settings and note files live there.
-    explicit TForm1(QString folder, QWidget *parent = nullptr);
+    // hotKeys: what registers the two system-wide hotkeys (the system's backend, or a test's).
+    TForm1(QString folder, std::shared_ptr<GlobalHotKey::Backend> hotKeys, QWidget *parent = nullptr);
     ~TForm1() override;
 
     // The other windows of the set, created after this one.

@@ -4,19 +4,23 @@
 
 #include <QObject>
 
+#include <initializer_list>
 #include <memory>
+#include <utility>
 
 // A system-wide hotkey: one key combination, registered with the desktop while enabled.
 // Each object holds its own registration, so two objects never collide over identifiers; a
 // combination the desktop refuses (taken by another program, or by another object) leaves the
-// object unregistered, and nothing is reported.
+// object unregistered, and nothing is reported. Some desktops answer later: until then the object is
+// pending, neither registered nor refused.
 class GlobalHotKey : public QObject {
     Q_OBJECT
 
 public:
-    // Registers combinations with the desktop. One backend per system (X11, or none).
+    // Registers combinations with the desktop. One backend per system (X11, a desktop portal, or none).
     class Backend;
 
+    // With the system's backend.
     explicit GlobalHotKey(QObject *parent = nullptr);
     GlobalHotKey(std::shared_ptr<Backend> backend, QObject *parent = nullptr);
     ~GlobalHotKey() override;
@@ -28,21 +32,32 @@ public:
     bool isEnabled() const { return m_enabled; }
     // Stores the flag; true registers, false unregisters.
     void setEnabled(bool enabled);
+    // Stores each object's flag, releases those turned off and asks for the others in one request, in
+    // the order given. All objects share one backend.
+    static void setEnabled(std::initializer_list<std::pair<GlobalHotKey *, bool>> keys);
 
-    bool isRegistered() const { return m_registered; }
-    // Asks the desktop for the combination when not yet registered.
+    bool isRegistered() const { return m_state == State::Registered; }
+    // Asked for, and the desktop has not answered yet.
+    bool isPending() const { return m_state == State::Pending; }
+    // Asks the desktop for the combination when neither registered nor asked for.
     void registerHotKey();
-    // Releases the registration when registered.
+    // Releases the registration (or the request still unanswered).
     void unregisterHotKey();
 
 signals:
     // The combination was pressed (once per press; auto-repeat does not fire it again).
     void hotKey();
+    // The desktop answered a request: registered or refused.
+    void answered(bool registered);
 
 private:
+    enum class State { Unregistered, Pending, Registered };
+
+    static void registerTogether(const std::vector<GlobalHotKey *> &keys);
+
     std::shared_ptr<Backend> m_backend;
     TShortCut m_keyCode = 0;
     bool m_enabled = false;
-    bool m_registered = false;
+    State m_state = State::Unregistered;
     int m_id = -1;
 };

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 namespace hotkey {
 
@@ -23,11 +24,20 @@ Request requestFor(TShortCut code);
 
 } // namespace hotkey
 
-// Registers combinations with the desktop. Handlers run on the user-interface thread; a backend may
-// call them from inside the dispatch of a native event.
+// Registers combinations with the desktop. Handlers and answers run on the user-interface thread; a
+// backend may call them from inside the dispatch of a native event.
 class GlobalHotKey::Backend {
 public:
     using Handler = std::function<void()>;
+    using Answer = std::function<void(bool registered)>;
+
+    struct Registration {
+        hotkey::Request request;
+        // Runs once per press of the combination while it stays registered.
+        Handler onPressed;
+        // Runs once: whether the desktop took the combination.
+        Answer onAnswer;
+    };
 
     virtual ~Backend() = default;
 
@@ -35,9 +45,27 @@ public:
     // while any of them lives, so that it can refuse a combination one of them already holds.
     static std::shared_ptr<Backend> system();
 
-    // Asks for the combination; returns the registration's id, or -1 when the desktop refuses it.
-    // The handler runs once per press of the combination while it stays registered.
-    virtual int registerHotKey(const hotkey::Request &request, Handler onPressed) = 0;
-    // Releases a registration made by registerHotKey; an unknown id is ignored.
+    // Asks for the combinations together, in their order: where two ask for the same combination, the
+    // first one has it. Returns one id per registration, for unregisterHotKey. Each answer comes once,
+    // from inside this call (a backend that knows at once) or later from the event loop (one that has
+    // to ask a service).
+    virtual std::vector<int> registerHotKeys(std::vector<Registration> registrations) = 0;
+    // Releases a registration, answered or not; no answer and no press comes for it afterwards. An
+    // unknown id is ignored.
     virtual void unregisterHotKey(int id) = 0;
 };
+
+namespace hotkey {
+
+// A backend that knows at once whether it has a combination: it takes them one at a time, in order,
+// and answers each before the next.
+class ImmediateBackend : public GlobalHotKey::Backend {
+public:
+    std::vector<int> registerHotKeys(std::vector<Registration> registrations) final;
+
+protected:
+    // Returns the registration's id, or -1 when the desktop refuses the combination.
+    virtual int registerHotKey(const Request &request, Handler onPressed) = 0;
+};
+
+} // namespace hotkey

@@ -1,58 +1,16 @@
+#include "FakeHotKeyBackend.h"
 #include "platform/desktop/GlobalHotKey.h"
-#include "platform/desktop/GlobalHotKeyBackend.h"
 
 #include <QSignalSpy>
 #include <QTest>
 
-#include <map>
 #include <vector>
 
 using namespace shortcut;
 
 namespace {
 
-// Records what the hotkey objects ask for and answers as a desktop would: a combination already held
-// (by this backend's other registrations, or listed as taken by another program) is refused.
-class FakeBackend final : public GlobalHotKey::Backend {
-public:
-    int registerHotKey(const hotkey::Request &request, Handler onPressed) override {
-        requests.push_back(request);
-        for (const auto &[id, held] : live) {
-            if (held.request == request)
-                return -1;
-        }
-        for (const auto &taken : takenElsewhere) {
-            if (taken == request)
-                return -1;
-        }
-        const int id = nextId++;
-        live.emplace(id, Registration{request, std::move(onPressed)});
-        return id;
-    }
-
-    void unregisterHotKey(int id) override {
-        released.push_back(id);
-        live.erase(id);
-    }
-
-    // The desktop reports a press of the combination.
-    void press(const hotkey::Request &request) {
-        for (const auto &[id, held] : live) {
-            if (held.request == request)
-                held.handler();
-        }
-    }
-
-    struct Registration {
-        hotkey::Request request;
-        Handler handler;
-    };
-    std::vector<hotkey::Request> requests;
-    std::vector<hotkey::Request> takenElsewhere;
-    std::map<int, Registration> live;
-    std::vector<int> released;
-    int nextId = 7;
-};
+using FakeBackend = FakeHotKeyBackend;
 
 constexpr int VK_N = 'N';
 constexpr int VK_K = 'K';
@@ -223,6 +181,68 @@ private slots:
         backend->press({VK_F9, Alt});
         key.reset();
         QCoreApplication::processEvents();
+        QVERIFY(backend->live.empty());
+    }
+
+    void enablingTogetherAsksOnceInOrder() {
+        auto backend = std::make_shared<FakeBackend>();
+        GlobalHotKey show(backend);
+        GlobalHotKey hide(backend);
+        show.setKeyCode(make(VK_N, Ctrl | Alt));
+        hide.setKeyCode(make(VK_N, Ctrl | Alt));
+        GlobalHotKey::setEnabled({{&show, true}, {&hide, true}});
+        QCOMPARE(backend->batches.size(), 1u);
+        QCOMPARE(backend->batches.front().size(), 2u);
+        // Asked for the same combination: the first one has it.
+        QVERIFY(show.isRegistered());
+        QVERIFY(!hide.isRegistered());
+        GlobalHotKey::setEnabled({{&show, false}, {&hide, true}});
+        QVERIFY(!show.isEnabled());
+        QVERIFY(hide.isRegistered());
+        QCOMPARE(backend->batches.size(), 2u);
+        QCOMPARE(backend->batches.back().size(), 1u);
+    }
+
+    void laterAnswerSettlesThePendingObject_data() {
+        QTest::addColumn<bool>("takenElsewhere");
+        QTest::newRow("taken") << false;
+        QTest::newRow("refused") << true;
+    }
+
+    void laterAnswerSettlesThePendingObject() {
+        QFETCH(bool, takenElsewhere);
+        auto backend = std::make_shared<FakeBackend>();
+        backend->answerLater = true;
+        if (takenElsewhere)
+            backend->takenElsewhere.push_back({VK_F9, Alt});
+        GlobalHotKey key(backend);
+        QSignalSpy answered(&key, &GlobalHotKey::answered);
+        key.setKeyCode(make(VK_F9, Alt));
+        key.setEnabled(true);
+        QVERIFY(key.isPending());
+        QVERIFY(!key.isRegistered());
+        key.registerHotKey(); // already asked: not asked twice
+        QCOMPARE(backend->requests.size(), 1u);
+        backend->answerAll();
+        QVERIFY(!key.isPending());
+        QCOMPARE(key.isRegistered(), !takenElsewhere);
+        QCOMPARE(answered.size(), 1);
+        QCOMPARE(answered.front().front().toBool(), !takenElsewhere);
+    }
+
+    void releasedWhilePendingIgnoresTheAnswer() {
+        auto backend = std::make_shared<FakeBackend>();
+        backend->answerLater = true;
+        GlobalHotKey key(backend);
+        QSignalSpy answered(&key, &GlobalHotKey::answered);
+        key.setKeyCode(make(VK_F9, Alt));
+        key.setEnabled(true);
+        key.setEnabled(false);
+        QCOMPARE(backend->released.size(), 1u);
+        backend->answerAll();
+        QVERIFY(!key.isRegistered());
+        QVERIFY(!key.isPending());
+        QCOMPARE(answered.size(), 0);
         QVERIFY(backend->live.empty());
     }
 

@@ -10,6 +10,7 @@
 #include "platform/desktop/NoteArea.h"
 #include "platform/desktop/TrayIcon.h"
 
+#include "FakeHotKeyBackend.h"
 #include "FileSystemFixtures.h"
 
 #include <QAction>
@@ -25,8 +26,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
-#include <QStyleHints>
 #include <QSignalSpy>
+#include <QStyleHints>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -52,6 +53,7 @@ struct Program {
     QString folder = dir.path() + u'/';
     Application application;
     QStringList errors;
+    std::shared_ptr<FakeHotKeyBackend> hotKeys = std::make_shared<FakeHotKeyBackend>();
     std::unique_ptr<TForm1> form1;
     std::unique_ptr<TForm2> form2;
     std::unique_ptr<TForm3> form3;
@@ -64,7 +66,7 @@ struct Program {
 
     // Creates the windows; files put in the folder before this are what the program finds at start.
     void create() {
-        form1 = std::make_unique<TForm1>(folder);
+        form1 = std::make_unique<TForm1>(folder, hotKeys);
         application.setMainWindow(form1.get());
         form2 = std::make_unique<TForm2>(form1->noteArea(), folder);
         form3 = std::make_unique<TForm3>();
@@ -120,6 +122,8 @@ private slots:
     void exitSavesFirst();
     void closeRequestSavesOrStays();
     void hotKeysConfiguredFromSettings();
+    void hotKeysAskedTogetherShowFirst_data();
+    void hotKeysAskedTogetherShowFirst();
     void caretRestsWhenIdle();
 };
 
@@ -503,6 +507,44 @@ void NoteWindowTest::hotKeysConfiguredFromSettings() {
     QVERIFY(!p.form1->hideHotKey()->isEnabled());
     QVERIFY(!p.form1->hideHotKey()->isRegistered());
     QVERIFY(p.errors.isEmpty()); // a refused registration is not reported
+}
+
+void NoteWindowTest::hotKeysAskedTogetherShowFirst_data() {
+    QTest::addColumn<QByteArray>("settings");
+    QTest::addColumn<QList<int>>("asked"); // virtual key, modifiers, ... in the order asked
+
+    using namespace shortcut;
+    QTest::newRow("both") << QByteArray("hot1a=1\r\nhot1=49230\r\nhot2a=1\r\nhot2=120\r\n")
+                          << QList<int>{'N', Ctrl | Alt, 0x78, Shift};
+    QTest::newRow("show only") << QByteArray("hot1a=1\r\nhot1=49230\r\nhot2a=0\r\nhot2=120\r\n")
+                               << QList<int>{'N', Ctrl | Alt};
+    QTest::newRow("hide only") << QByteArray("hot1a=0\r\nhot1=49230\r\nhot2a=1\r\nhot2=120\r\n")
+                               << QList<int>{0x78, Shift};
+    QTest::newRow("same combination") << QByteArray("hot1a=1\r\nhot1=120\r\nhot2a=1\r\nhot2=120\r\n")
+                                      << QList<int>{0x78, Shift, 0x78, Shift};
+}
+
+// The key codes are in place before the hotkeys are enabled, and both are asked for in one request,
+// show first, so that show keeps a combination both ask for.
+void NoteWindowTest::hotKeysAskedTogetherShowFirst() {
+    QFETCH(QByteArray, settings);
+    QFETCH(QList<int>, asked);
+    Program p;
+    writeFile(p.settingsPath(), "[settings]\r\nminimize=0\r\n" + settings);
+    p.start();
+    QCOMPARE(p.hotKeys->batches.size(), 1u);
+    QList<int> got;
+    for (const hotkey::Request &request : p.hotKeys->batches.front())
+        got << request.virtualKey << int(request.modifiers);
+    QCOMPARE(got, asked);
+    auto *show = p.form1->findChild<GlobalHotKey *>(QStringLiteral("fisHotKey1"));
+    auto *hide = p.form1->findChild<GlobalHotKey *>(QStringLiteral("fisHotKey2"));
+    QVERIFY(show && hide);
+    QCOMPARE(show->isRegistered(), show->isEnabled());
+    // Where both ask for one combination, hide is refused and nothing is reported.
+    const bool sameCombination = asked.size() == 4 && asked.mid(0, 2) == asked.mid(2, 2);
+    QCOMPARE(hide->isRegistered(), hide->isEnabled() && !sameCombination);
+    QVERIFY(p.errors.isEmpty());
 }
 
 void NoteWindowTest::caretRestsWhenIdle() {

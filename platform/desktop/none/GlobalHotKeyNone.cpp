@@ -3,7 +3,7 @@
 namespace {
 
 // A system without a hotkey service we know: every combination is refused, as a taken one would be.
-class UnavailableBackend final : public GlobalHotKey::Backend {
+class UnavailableBackend final : public hotkey::ImmediateBackend {
 public:
     int registerHotKey(const hotkey::Request &, Handler) override { return -1; }
     void unregisterHotKey(int) override {}

@@ -123,7 +123,7 @@ private:
 // Hotkeys as passive key grabs on the root window. The server tells another client's grab apart
 // (BadAccess), but lets this connection grab over its own grabs, so combinations held by this
 // process are refused here.
-class X11Backend final : public GlobalHotKey::Backend, public QAbstractNativeEventFilter {
+class X11Backend final : public hotkey::ImmediateBackend, public QAbstractNativeEventFilter {
 public:
     X11Backend()
         : m_connection(guiConnection()) {
