@@ -1,10 +1,10 @@
 #include "NoteFile.h"
 
 #include "platform/core/Error.h"
+#include "platform/core/WholeFile.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStringDecoder>
 
 #include <cerrno>
@@ -51,16 +51,6 @@ template <typename Sink> void encodeInPieces(const QString &text, Sink &&sink) {
 
 Error openError(const QString &path, const QString &cause) {
     return Error(QStringLiteral("Cannot open file \"%1\". %2").arg(path, cause));
-}
-
-// Qt words some refusals in its own terms; the user is better served by the system's plain text.
-QString createFailureCause(const QString &path, const QSaveFile &file) {
-    const QFileInfo info(path);
-    if (info.isDir())
-        return qt_error_string(EISDIR);
-    if (info.exists() && !info.isWritable())
-        return qt_error_string(EACCES);
-    return file.errorString();
 }
 
 } // namespace
@@ -151,19 +141,12 @@ QString readNoteFile(const QString &path) {
 }
 
 void writeNoteFile(const QString &path, const QString &text) {
-    QSaveFile file(path);
     // A folder that refuses the temporary file may still hold a writable note file.
-    file.setDirectWriteFallback(true);
-    if (!file.open(QIODevice::WriteOnly))
-        throw Error(
-            QStringLiteral("Cannot create file \"%1\". %2").arg(path, createFailureCause(path, file)));
+    WholeFile file(path, WholeFile::Mode::ReplaceOrInPlace);
+    if (!file.open())
+        throw Error(QStringLiteral("Cannot create file \"%1\". %2").arg(path, file.cause()));
     bool written = true;
-    encodeInPieces(text, [&](const QByteArray &piece) {
-        written = written && file.write(piece) == piece.size();
-    });
-    // WORKAROUND: QSaveFile::commit() renames the temporary file over the old one even when writing out
-    // its last buffered bytes fails (a full disk), leaving a cut note; flushing first catches that, and
-    // the uncommitted temporary file is then discarded.
-    if (!written || !file.flush() || !file.commit())
+    encodeInPieces(text, [&](const QByteArray &piece) { written = written && file.write(piece); });
+    if (!written || !file.commit())
         throw Error(QStringLiteral("Stream write error"));
 }

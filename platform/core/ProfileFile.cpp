@@ -1,11 +1,11 @@
 #include "platform/core/ProfileFile.h"
 
 #include "platform/core/Error.h"
+#include "platform/core/WholeFile.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <utility>
 
@@ -203,14 +203,9 @@ QByteArray ProfileFile::contents() const {
 }
 
 void ProfileFile::save() const {
-    const QByteArray bytes = contents();
-    QSaveFile file(m_path);
     // A folder that refuses the temporary file may still hold a writable settings file.
-    file.setDirectWriteFallback(true);
-    // WORKAROUND: QSaveFile::commit() replaces the old file even when writing out its last buffered
-    // bytes fails (a full disk); flushing first catches that, and the temporary file is discarded.
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.flush() ||
-        !file.commit()) {
+    WholeFile file(m_path, WholeFile::Mode::ReplaceOrInPlace);
+    if (!file.writeAll(contents())) {
         const QString fullPath = QDir::isAbsolutePath(m_path) ? m_path : QFileInfo(m_path).absoluteFilePath();
         throw Error(QStringLiteral("Unable to write to %1").arg(fullPath));
     }

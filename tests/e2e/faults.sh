@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The program against a hostile desktop: its tray host killed and restarted while the note is in the
-# tray, data.bwk replaced by a folder, a read-only program folder, a full disk, and the X server gone.
+# tray, data.bwk replaced by a folder, a read-only program folder, a full disk (for the note and the
+# autostart entry), and the X server gone.
 # Whatever happens, the note file is never left half written, a refused save says so and keeps the
 # program running, and the program never ends in a crash.
 . "$(dirname "$0")/lib.sh"
@@ -97,6 +98,7 @@ type_and_hide() {
 
 no_error_box() { ! error_box >/dev/null; }
 folder_holds() { [ "$(cd "$APP_DIR" && ls -A | tr '\n' ' ')" = "$1" ]; }
+options_window() { xdotool search --all --onlyvisible --pid "$APP_PID" --name '^Blotwick - Options$' 2>/dev/null | head -n 1 | grep .; }
 
 start_tray
 
@@ -196,6 +198,12 @@ else
         MOUNTED=$full
         fresh_app_dir "$full"
         printf 'old note' >"$APP_DIR/data.bwk"
+        # The autostart entry lives on the same disk.
+        export XDG_CONFIG_HOME=$full/config
+        AUTOSTART=$XDG_CONFIG_HOME/autostart/Blotwick.desktop
+        mkdir -p "$XDG_CONFIG_HOME/autostart"
+        printf '[Desktop Entry]\nType=Application\nName=Blotwick\nExec=/old/blotwick\n' >"$AUTOSTART"
+        entry_before=$(hex_of "$AUTOSTART")
         dd if=/dev/zero of="$APP_DIR/filler" bs=4096 2>/dev/null || true
         check "the disk is full" test "$(df --output=avail -B1 "$full" | tail -n 1 | tr -d ' ')" = 0
         start_app_as ""
@@ -205,7 +213,19 @@ else
         type_and_hide "!"
         check "the failed write is reported" wait_for 10 error_box
         check "the old note is whole" test "$(cat "$APP_DIR/data.bwk")" = "old note"
-        check "no half-written temporary file is left" folder_holds "blotwick data.bwk filler settings.bwk "
+        check "no half-written temporary file is left" folder_holds "blotwick config data.bwk filler settings.bwk "
+        dismiss_error_box
+        check "the program keeps running" app_running
+        # Enable in the options window: the new entry does not fit, and the old one stays whole.
+        open_tray_menu
+        xdotool key Down Down Down Return
+        check "Options shows the options window" wait_for 5 options_window
+        # Keys go where the pointer is; from OK, the first in the tab order, the fourth Tab reaches Enable.
+        xdotool mousemove --window "$(options_window)" 150 262
+        xdotool key Tab Tab Tab Tab space
+        check "the refused autostart entry is reported" wait_for 10 error_box
+        check "the old autostart entry is whole" test "$(hex_of "$AUTOSTART")" = "$entry_before"
+        check "no temporary file beside it" test "$(ls -A "$XDG_CONFIG_HOME/autostart")" = Blotwick.desktop
         dismiss_error_box
         check "the program keeps running" app_running
         rm "$APP_DIR/filler"
@@ -215,6 +235,7 @@ else
         check "SIGTERM ended the program normally" test "$APP_STATUS" = 0
         check_no_reports
         umount "$full" && MOUNTED=""
+        export XDG_CONFIG_HOME=$E2E_TMP/config
     fi
 fi
 

@@ -1,5 +1,7 @@
 // The log-on start entry as freedesktop desktops read it: the file in the autostart folder, its keys,
 // and an Exec line that a launcher turns back into exactly the executable's path.
+#include "FileSystemFixtures.h"
+
 #include "platform/core/Error.h"
 #include "platform/desktop/StartUpEntry.h"
 #include "platform/desktop/xdg/DesktopEntry.h"
@@ -165,6 +167,7 @@ private slots:
     void disableRemovesTheEntry();
     void disableWithoutEntryChangesNothing();
     void failuresNameTheFile();
+    void fullDiskKeepsTheOldEntry();
     void configHomeFollowsTheBaseDirectoryRules();
 };
 
@@ -334,6 +337,29 @@ void StartUpEntryTest::failuresNameTheFile() {
     } catch (const Error &e) {
         QCOMPARE(e.message(), QStringLiteral("Unable to delete %1").arg(entry.location()));
     }
+}
+
+void StartUpEntryTest::fullDiskKeepsTheOldEntry() {
+    QTemporaryDir home;
+    ConfigHome config(home.path());
+    fixtures::TinyDisk disk(home.filePath(QStringLiteral("autostart")));
+    if (!disk.mounted())
+        QSKIP("a full disk needs a small tmpfs, and mounting one needs CAP_SYS_ADMIN");
+    const StartUpEntry entry(QStringLiteral("Blotwick"), QStringLiteral("/opt/blotwick/blotwick"));
+    const QByteArray old = "[Desktop Entry]\nType=Application\nName=Blotwick\nExec=/old/blotwick\n";
+    QVERIFY(fixtures::writeBytes(entry.location(), old));
+    QVERIFY(fixtures::fillUp(home.filePath(QStringLiteral("autostart/filler"))));
+
+    try {
+        entry.enable();
+        QFAIL("enable() succeeded on a full disk");
+    } catch (const Error &e) {
+        QCOMPARE(e.message(), QStringLiteral("Unable to write to %1").arg(entry.location()));
+    }
+    // Never an empty or cut entry, and nothing left beside it.
+    QCOMPARE(readAll(entry.location()), old);
+    QCOMPARE(QDir(home.filePath(QStringLiteral("autostart"))).entryList(QDir::Files | QDir::Hidden),
+             (QStringList{QStringLiteral("Blotwick.desktop"), QStringLiteral("filler")}));
 }
 
 void StartUpEntryTest::configHomeFollowsTheBaseDirectoryRules() {

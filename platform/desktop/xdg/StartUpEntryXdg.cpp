@@ -1,12 +1,12 @@
 #include "platform/desktop/xdg/DesktopEntry.h"
 
 #include "platform/core/Error.h"
+#include "platform/core/WholeFile.h"
 #include "platform/desktop/StartUpEntry.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 // Freedesktop desktops start at log-on what the user's autostart folder lists: one desktop entry per
 // program, "<config home>/autostart/<name>.desktop".
@@ -32,11 +32,9 @@ void StartUpEntry::enable() const {
 
     if (!QDir().mkpath(QFileInfo(path).absolutePath()))
         throw refused();
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        throw refused();
-    const QByteArray entry = desktopentry::autostartEntry(m_name, m_program);
-    if (file.write(entry) != entry.size() || !file.commit())
+    // All or nothing: on a full disk the old entry stays, never an empty or cut one.
+    WholeFile file(path, WholeFile::Mode::Replace);
+    if (!file.writeAll(desktopentry::autostartEntry(m_name, m_program)))
         throw refused();
 }
 

@@ -1,0 +1,112 @@
+#include "platform/core/WholeFile.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include <cerrno>
+#include <utility>
+
+#ifdef Q_OS_UNIX
+#include <fcntl.h>
+#include <unistd.h>
+#endif
+
+namespace {
+
+// Qt words some refusals in its own terms; callers show the system's plain text.
+QString createFailureCause(const QString &path, const QSaveFile &file) {
+    const QFileInfo info(path);
+    if (info.isDir())
+        return qt_error_string(EISDIR);
+    if (info.exists() && !info.isWritable())
+        return qt_error_string(EACCES);
+    return file.errorString();
+}
+
+// Puts the file's bytes on the disk; the cause when that fails.
+bool syncToDisk([[maybe_unused]] int handle, QString &cause) {
+#ifdef Q_OS_UNIX
+    int result;
+    do
+        result = ::fsync(handle);
+    while (result != 0 && errno == EINTR);
+    if (result != 0) {
+        cause = qt_error_string(errno);
+        return false;
+    }
+#endif
+    return true;
+}
+
+// Puts the folder's entry for a renamed file on the disk. Best effort: the new file is in place by
+// now, and some file systems cannot sync a folder at all.
+void syncFolderOf([[maybe_unused]] const QString &path) {
+#ifdef Q_OS_UNIX
+    const QString canonical = QFileInfo(path).canonicalFilePath();
+    const QString folder = QFileInfo(canonical.isEmpty() ? path : canonical).absolutePath();
+    const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return;
+    while (::fsync(fd) != 0 && errno == EINTR) {
+    }
+    ::close(fd);
+#endif
+}
+
+} // namespace
+
+WholeFile::WholeFile(QString path, Mode mode)
+    : m_path(std::move(path))
+    , m_mode(mode) {}
+
+WholeFile::~WholeFile() = default;
+
+bool WholeFile::fail(Step step, QString cause) {
+    if (m_failed == Step::None) {
+        m_failed = step;
+        m_cause = std::move(cause);
+    }
+    if (m_file)
+        m_file->cancelWriting();
+    m_file.reset();
+    return false;
+}
+
+bool WholeFile::open() {
+    m_file = std::make_unique<QSaveFile>(m_path);
+    m_file->setDirectWriteFallback(m_mode == Mode::ReplaceOrInPlace);
+    if (!m_file->open(QIODevice::WriteOnly))
+        return fail(Step::Create, createFailureCause(m_path, *m_file));
+    return true;
+}
+
+bool WholeFile::write(QByteArrayView piece) {
+    if (!m_file)
+        return false;
+    if (m_file->write(piece.data(), piece.size()) != piece.size())
+        return fail(Step::Write, m_file->errorString());
+    return true;
+}
+
+bool WholeFile::commit() {
+    if (!m_file)
+        return false;
+    // WORKAROUND: QSaveFile::commit() renames the temporary file over the old one even when writing out
+    // its last buffered bytes fails (a full disk), and it ignores a failed sync; both are done first, so
+    // that a failure leaves the old file whole and the temporary file is discarded.
+    if (!m_file->flush())
+        return fail(Step::Write, m_file->errorString());
+    QString cause;
+    if (!syncToDisk(m_file->handle(), cause))
+        return fail(Step::Write, cause);
+    if (!m_file->commit())
+        return fail(Step::Write, m_file->errorString());
+    m_file.reset();
+    syncFolderOf(m_path);
+    return true;
+}
+
+bool WholeFile::writeAll(QByteArrayView bytes) {
+    return open() && write(bytes) && commit();
+}

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <QByteArrayView>
+#include <QString>
+
+#include <memory>
+
+class QSaveFile;
+
+// Writes a file whole. The pieces go into a temporary file beside the target as they come (so a large
+// file is never held in memory at once), which is flushed and synced to the disk, renamed over the
+// target, and then the folder is synced, so that the rename too survives a power cut. A failure at any
+// step leaves the previous file as it was and no temporary file behind.
+//
+// The writer says which step failed and the system's cause; callers word their own errors. Each writer
+// serves one file on one thread; writers for other files may run on other threads at the same time.
+class WholeFile {
+public:
+    enum class Mode {
+        // Only the replacing write: where the folder refuses the temporary file, the write fails.
+        Replace,
+        // As Replace, but where the folder refuses the temporary file and the file itself may be written,
+        // the file is truncated and written in place, which is no longer all or nothing. For the saves
+        // the user asks for, so that a note in such a folder can still be saved.
+        ReplaceOrInPlace,
+    };
+    enum class Step {
+        None,   // nothing failed (yet)
+        Create, // the file could not be created or opened for writing
+        Write,  // its bytes could not be written, flushed, synced or put in place
+    };
+
+    WholeFile(QString path, Mode mode);
+    ~WholeFile(); // an uncommitted temporary file is discarded
+    WholeFile(const WholeFile &) = delete;
+    WholeFile &operator=(const WholeFile &) = delete;
+
+    // Opens the temporary file (or, in place, the file). False when that fails (Step::Create).
+    bool open();
+    // Adds a piece. False when it fails, or when an earlier step failed; nothing is written after that.
+    bool write(QByteArrayView piece);
+    // Flushes, syncs and puts the file in place. False when any step so far failed.
+    bool commit();
+    // open(), write(bytes) and commit() in one.
+    bool writeAll(QByteArrayView bytes);
+
+    Step failedStep() const { return m_failed; }
+    // The system's text for the cause of the failure ("Permission denied", "No space left on device").
+    const QString &cause() const { return m_cause; }
+    const QString &path() const { return m_path; }
+
+private:
+    bool fail(Step step, QString cause);
+
+    QString m_path;
+    Mode m_mode;
+    std::unique_ptr<QSaveFile> m_file;
+    Step m_failed = Step::None;
+    QString m_cause;
+};
