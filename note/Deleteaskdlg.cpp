@@ -6,6 +6,7 @@
 #include "platform/desktop/DesignFonts.h"
 
 #include <QPlainTextEdit>
+#include <QShowEvent>
 
 TDeleteask::TDeleteask(QPlainTextEdit *noteArea, QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
@@ -15,12 +16,22 @@ TDeleteask::TDeleteask(QPlainTextEdit *noteArea, QWidget *parent)
     useDesignPixelFonts(this);
     setFixedSize(size());
     setBackgroundRole(QPalette::Button);
-    ui->Button2->setFocus();
     connect(ui->Button1, &QPushButton::clicked, this, &TDeleteask::Button1Click);
     connect(ui->Button2, &QPushButton::clicked, this, &TDeleteask::Button2Click);
 }
 
 TDeleteask::~TDeleteask() = default;
+
+// Each opening starts on "No": Qt would give the focus back to the button last pressed, and a focused
+// push button takes Enter, so after one "Yes" the next Enter would wipe the note.
+// The window system's own show events (a desktop switched back) leave the focus where the user put it.
+void TDeleteask::showEvent(QShowEvent *event) {
+    if (!event->spontaneous()) {
+        ui->Button2->setDefault(true);
+        ui->Button2->setFocus(Qt::OtherFocusReason);
+    }
+    QDialog::showEvent(event);
+}
 
 void TDeleteask::Button1Click() {
     app()->guard([&] {

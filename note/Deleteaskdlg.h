@@ -21,6 +21,9 @@ public:
     void Button1Click(); // "Yes"
     void Button2Click(); // "No"
 
+protected:
+    void showEvent(QShowEvent *event) override;
+
 private:
     std::unique_ptr<Ui::TDeleteask> ui;
     QPlainTextEdit *m_noteArea;

@@ -189,7 +189,9 @@ void TForm1::Label1Click() {
 void TForm1::Label2Click() {
     app()->guard([&] {
         ui->Memo1->selectAll();
-        QGuiApplication::clipboard()->setText(notearea::text(ui->Memo1));
+        const QString text = notearea::text(ui->Memo1);
+        if (!text.isEmpty())
+            QGuiApplication::clipboard()->setText(text);
     });
 }
 

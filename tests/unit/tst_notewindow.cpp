@@ -112,6 +112,10 @@ private slots:
     void copySelectsAndCopiesEverything();
     void pasteInsertsAtTheCaret();
     void deleteAsksFirst();
+    void deleteAnswersNoAtEveryOpening_data();
+    void deleteAnswersNoAtEveryOpening();
+    void deleteWhileAskingOnlyBringsItForward();
+    void copyOfAnEmptyNoteLeavesTheClipboard();
     void hintCountsBytes_data();
     void hintCountsBytes();
     void hintIsEmptyBeforeTheFirstTick();
@@ -170,7 +174,10 @@ void NoteWindowTest::startUpMinimiseFollowsTheMinimizeSwitch() {
     writeFile(p.settingsPath(), "[settings]\r\n" + settings);
     p.start();
     QCOMPARE(p.form1->startUpMinimiseTimer()->isActive(), minimises);
-    QTest::qWait(20);
+    if (minimises)
+        QTRY_VERIFY(p.application.isMinimised());
+    else
+        QTest::qWait(20); // the one-shot would have run by now
     QCOMPARE(p.application.isMinimised(), minimises);
     QCOMPARE(p.form1->isVisible() && !p.form1->isMinimized(), !minimises);
 }
@@ -325,6 +332,96 @@ void NoteWindowTest::deleteAsksFirst() {
     QCOMPARE(readAll(p.dataPath()), QByteArray("keep me"));
     p.form1->Timer2Timer();
     QCOMPARE(p.form1->trayIcon()->hint(), QStringLiteral("Blotwick remembering 0 characters."));
+}
+
+namespace {
+enum class Earlier { Nothing, YesByMouse, NoByMouse, Escape };
+}
+Q_DECLARE_METATYPE(Earlier)
+
+void NoteWindowTest::deleteAnswersNoAtEveryOpening_data() {
+    QTest::addColumn<Earlier>("earlier"); // how the confirmation was answered the time before
+    QTest::addColumn<int>("key");         // pressed on whatever has the focus at this opening
+
+    const std::pair<Earlier, const char *> earlier[] = {{Earlier::Nothing, "first opening"},
+                                                        {Earlier::YesByMouse, "after Yes by mouse"},
+                                                        {Earlier::NoByMouse, "after No by mouse"},
+                                                        {Earlier::Escape, "after Esc"}};
+    const std::pair<int, const char *> keys[] = {{Qt::Key_Return, "Enter"}, {Qt::Key_Space, "Space"}};
+    for (const auto &[before, beforeName] : earlier) {
+        for (const auto &[key, keyName] : keys)
+            QTest::addRow("%s, %s", keyName, beforeName) << before << key;
+    }
+}
+
+// Enter or Space right after opening answers "No", whatever was pressed at an earlier opening.
+void NoteWindowTest::deleteAnswersNoAtEveryOpening() {
+    QFETCH(Earlier, earlier);
+    QFETCH(int, key);
+    Program p;
+    writeFile(p.settingsPath(), "[settings]\r\nminimize=0\r\n");
+    p.start();
+    TDeleteask *ask = p.deleteAsk.get();
+    auto *yes = ask->findChild<QPushButton *>(QStringLiteral("Button1"));
+    auto *no = ask->findChild<QPushButton *>(QStringLiteral("Button2"));
+    QVERIFY(yes && no);
+
+    if (earlier != Earlier::Nothing) {
+        clickLabel(p.child<QLabel>("Label5"));
+        QTRY_COMPARE(QApplication::activeWindow(), ask);
+        if (earlier == Earlier::YesByMouse)
+            QTest::mouseClick(yes, Qt::LeftButton);
+        else if (earlier == Earlier::NoByMouse)
+            QTest::mouseClick(no, Qt::LeftButton);
+        else
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        QVERIFY(!ask->isVisible());
+    }
+
+    notearea::setText(p.memo(), QStringLiteral("keep me"));
+    QApplication::setActiveWindow(p.form1.get());
+    QTRY_COMPARE(QApplication::activeWindow(), p.form1.get());
+    clickLabel(p.child<QLabel>("Label5"));
+    QTRY_COMPARE(QApplication::activeWindow(), ask);
+    QCOMPARE(QApplication::focusWidget(), no);
+    QVERIFY(no->isDefault());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
+    QVERIFY(!ask->isVisible());
+    QCOMPARE(p.note(), QStringLiteral("keep me"));
+}
+
+// A second Delete while the question is open brings it forward and leaves its focus alone.
+void NoteWindowTest::deleteWhileAskingOnlyBringsItForward() {
+    Program p;
+    writeFile(p.settingsPath(), "[settings]\r\nminimize=0\r\n");
+    writeFile(p.dataPath(), "keep me");
+    p.start();
+    TDeleteask *ask = p.deleteAsk.get();
+    clickLabel(p.child<QLabel>("Label5"));
+    QTRY_COMPARE(QApplication::activeWindow(), ask);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    auto *yes = ask->findChild<QPushButton *>(QStringLiteral("Button1"));
+    QCOMPARE(QApplication::focusWidget(), yes);
+
+    QApplication::setActiveWindow(p.form1.get());
+    QTRY_COMPARE(QApplication::activeWindow(), p.form1.get());
+    clickLabel(p.child<QLabel>("Label5"));
+    QTRY_COMPARE(QApplication::activeWindow(), ask);
+    QCOMPARE(QApplication::focusWidget(), yes);
+    QCOMPARE(p.note(), QStringLiteral("keep me"));
+}
+
+// As an edit control copies nothing from an empty selection, Copy of an empty note changes nothing.
+void NoteWindowTest::copyOfAnEmptyNoteLeavesTheClipboard() {
+    Program p;
+    writeFile(p.settingsPath(), "[settings]\r\nminimize=0\r\n");
+    writeFile(p.dataPath(), "");
+    p.start();
+    QCOMPARE(p.note(), QString());
+    QGuiApplication::clipboard()->setText(QStringLiteral("from elsewhere"));
+    clickLabel(p.child<QLabel>("Label2"));
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("from elsewhere"));
+    QVERIFY(p.errors.isEmpty());
 }
 
 void NoteWindowTest::hintCountsBytes_data() {
