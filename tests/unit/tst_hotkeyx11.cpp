@@ -1,14 +1,15 @@
 // The X11 hotkey backend against a real X server: a private Xvfb display, keys pressed with xdotool,
 // and a second X client that competes for the same combinations.
 
-#include "platform/desktop/GlobalHotKey.h"
 #include "platform/core/VirtualKeyKeysyms.h"
+#include "platform/desktop/GlobalHotKey.h"
 
 #include <QFile>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QProcess>
 #include <QRasterWindow>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -124,6 +125,8 @@ private:
 // Ctrl and Alt as the default keyboard map of Xvfb places them.
 constexpr std::uint16_t CtrlAlt = XCB_MOD_MASK_CONTROL | XCB_MOD_MASK_1;
 constexpr std::uint16_t NumLockBit = XCB_MOD_MASK_2;
+// Where the ScrollLock cases put ScrollLock.
+constexpr std::uint16_t ScrollLockBit = XCB_MOD_MASK_3;
 
 class KeyRecordingWindow : public QRasterWindow {
 public:
@@ -407,12 +410,110 @@ private slots:
         QTRY_VERIFY(xdotool({"key", "ctrl+alt+n"}) && spy.count() > before);
     }
 
+    // ScrollLock counts as a lock key only where the keymap puts it on a modifier (Mod3 here, which
+    // Xvfb leaves free); its variants are grabbed then, also when the map changes after registering.
+    // These cases use M: presses of N sent by the case above may still be on their way.
+    void scrollLockDoesNotBreakIt_data() {
+        QTest::addColumn<bool>("mapFirst");
+        QTest::addColumn<QStringList>("locks");
+        QTest::addColumn<int>("state");
+        const int scroll = ScrollLockBit;
+        QTest::newRow("ScrollLock") << true << QStringList{"Scroll_Lock"} << scroll;
+        QTest::newRow("ScrollLock and NumLock")
+            << true << QStringList{"Scroll_Lock", "Num_Lock"} << (scroll | NumLockBit);
+        QTest::newRow("ScrollLock and CapsLock")
+            << true << QStringList{"Scroll_Lock", "Caps_Lock"} << (scroll | XCB_MOD_MASK_LOCK);
+        QTest::newRow("all three") << true << QStringList{"Scroll_Lock", "Num_Lock", "Caps_Lock"}
+                                   << (scroll | NumLockBit | XCB_MOD_MASK_LOCK);
+        QTest::newRow("map changed after registering") << false << QStringList{"Scroll_Lock"} << scroll;
+        QTest::newRow("map changed after registering, all three")
+            << false << QStringList{"Scroll_Lock", "Num_Lock", "Caps_Lock"}
+            << (scroll | NumLockBit | XCB_MOD_MASK_LOCK);
+    }
+
+    void scrollLockDoesNotBreakIt() {
+        QFETCH(bool, mapFirst);
+        QFETCH(QStringList, locks);
+        QFETCH(int, state);
+        const auto restore = qScopeGuard([this] { scrollLockOffModifier(); });
+        if (mapFirst)
+            QVERIFY(scrollLockOnModifier());
+        GlobalHotKey key;
+        QSignalSpy spy(&key, &GlobalHotKey::hotKey);
+        key.setKeyCode(make(VK_M, Ctrl | Alt));
+        key.setEnabled(true);
+        QVERIFY(key.isRegistered());
+        if (!mapFirst) {
+            QVERIFY(scrollLockOnModifier());
+            // Grabbed again once the program has seen the new map.
+            QTRY_VERIFY(!otherCanGrab(mKey(), CtrlAlt | ScrollLockBit));
+        }
+        QVERIFY(xdotool(QStringList{"key"} + locks));
+        QCOMPARE(m_other.state() & (ScrollLockBit | NumLockBit | XCB_MOD_MASK_LOCK), state);
+        QVERIFY(xdotool({"key", "ctrl+alt+m"}));
+        QTRY_COMPARE(spy.count(), 1);
+        // The lock keys still do not make other combinations of it: Shift is still told apart.
+        QVERIFY(xdotool({"key", "ctrl+alt+shift+m", "ctrl+alt+m"}));
+        QTRY_COMPARE(spy.count(), 2);
+        QTest::qWait(50);
+        QCOMPARE(spy.count(), 2);
+    }
+
+    void scrollLockVariantHeldByAnotherClientIsRefused() {
+        const auto restore = qScopeGuard([this] { scrollLockOffModifier(); });
+        QVERIFY(scrollLockOnModifier());
+        const auto variant = std::uint16_t(CtrlAlt | ScrollLockBit | NumLockBit);
+        QVERIFY(m_other.grab(m_bKey, variant));
+        {
+            GlobalHotKey key;
+            key.setKeyCode(make(VK_B, Ctrl | Alt));
+            key.setEnabled(true);
+            QVERIFY(!key.isRegistered());
+            // All or nothing: the variants granted before the refusal were given back.
+            for (const int lock : {0, int(XCB_MOD_MASK_LOCK), int(NumLockBit), int(ScrollLockBit)})
+                QVERIFY(otherCanGrab(m_bKey, std::uint16_t(CtrlAlt | lock)));
+            m_other.ungrab(m_bKey, variant);
+            key.registerHotKey();
+            QVERIFY(key.isRegistered());
+            QVERIFY(!otherCanGrab(m_bKey, variant));
+        }
+        QVERIFY(otherCanGrab(m_bKey, variant));
+    }
+
+    void scrollLockTakenOffTheModifierReleasesItsVariants() {
+        const auto restore = qScopeGuard([this] { scrollLockOffModifier(); });
+        QVERIFY(scrollLockOnModifier());
+        GlobalHotKey key;
+        QSignalSpy spy(&key, &GlobalHotKey::hotKey);
+        key.setKeyCode(make(VK_M, Ctrl | Alt));
+        key.setEnabled(true);
+        QVERIFY(key.isRegistered());
+        QVERIFY(!otherCanGrab(mKey(), CtrlAlt | ScrollLockBit));
+        QVERIFY(xmodmap(QStringLiteral("remove mod3 = Scroll_Lock")));
+        QTRY_VERIFY(otherCanGrab(mKey(), CtrlAlt | ScrollLockBit));
+        // The plain combination stays.
+        QVERIFY(!otherCanGrab(mKey(), CtrlAlt));
+        QVERIFY(xdotool({"key", "ctrl+alt+m"}));
+        QTRY_COMPARE(spy.count(), 1);
+    }
+
 private:
     bool otherCanGrab(xcb_keycode_t code, std::uint16_t modifiers) {
         if (!m_other.grab(code, modifiers))
             return false;
         m_other.ungrab(code, modifiers);
         return true;
+    }
+
+    xcb_keycode_t mKey() { return m_other.keycode(XK_m); }
+
+    bool scrollLockOnModifier() { return xmodmap(QStringLiteral("add mod3 = Scroll_Lock")); }
+
+    // Leaves ScrollLock off and on no modifier for the next case.
+    void scrollLockOffModifier() {
+        if (m_other.state() & ScrollLockBit)
+            xdotool({"key", "Scroll_Lock"});
+        xmodmap(QStringLiteral("remove mod3 = Scroll_Lock"));
     }
 
     OtherClient m_other;

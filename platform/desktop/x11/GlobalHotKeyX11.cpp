@@ -1,5 +1,5 @@
-#include "platform/desktop/GlobalHotKeyBackend.h"
 #include "platform/core/VirtualKeyKeysyms.h"
+#include "platform/desktop/GlobalHotKeyBackend.h"
 
 #include <QAbstractNativeEventFilter>
 #include <QByteArray>
@@ -47,7 +47,8 @@ xcb_connection_t *guiConnection() {
 }
 
 // The keyboard as the server maps it now: which keycodes produce which keysyms, and which modifier
-// bits NumLock and Alt sit on (Mod2 and Mod1 by custom only).
+// bits NumLock, ScrollLock and Alt sit on (by custom NumLock on Mod2, Alt on Mod1 and ScrollLock on
+// none, but some layouts and xmodmap set-ups put ScrollLock on a free modifier).
 class KeyboardMap {
 public:
     explicit KeyboardMap(xcb_connection_t *connection)
@@ -59,23 +60,33 @@ public:
         const xcb_keycode_t *codes = xcb_get_modifier_mapping_keycodes(mapping.get());
         const int perModifier = mapping->keycodes_per_modifier;
         const std::vector<xcb_keycode_t> numLock = keycodes(XK_Num_Lock);
+        const std::vector<xcb_keycode_t> scrollLock = keycodes(XK_Scroll_Lock);
         const std::vector<xcb_keycode_t> alt = keycodes(XK_Alt_L);
         std::uint16_t numLockBit = 0;
+        std::uint16_t scrollLockBit = 0;
         std::uint16_t altBit = 0;
         for (int modifier = 0; modifier < 8; ++modifier) {
             for (int i = 0; i < perModifier; ++i) {
                 const xcb_keycode_t code = codes[modifier * perModifier + i];
                 if (code == 0)
                     continue;
+                const auto bit = std::uint16_t(1u << modifier);
                 if (!numLockBit && std::ranges::find(numLock, code) != numLock.end())
-                    numLockBit = std::uint16_t(1u << modifier);
+                    numLockBit = bit;
+                if (!scrollLockBit && std::ranges::find(scrollLock, code) != scrollLock.end())
+                    scrollLockBit = bit;
                 if (!altBit && std::ranges::find(alt, code) != alt.end())
-                    altBit = std::uint16_t(1u << modifier);
+                    altBit = bit;
             }
         }
-        m_numLock = numLockBit;
         if (altBit)
             m_alt = altBit;
+        // A lock that shares its bit with a modifier of the combinations is no lock state to ignore.
+        const std::uint16_t combinationBits = XCB_MOD_MASK_SHIFT | XCB_MOD_MASK_CONTROL | m_alt;
+        for (const std::uint16_t bit : {numLockBit, scrollLockBit}) {
+            if (bit && !(bit & combinationBits) && std::ranges::find(m_locks, bit) == m_locks.end())
+                m_locks.push_back(bit);
+        }
     }
 
     // Every keycode that produces the keysym, at any shift level or group.
@@ -91,7 +102,14 @@ public:
         return found;
     }
 
-    std::uint16_t numLock() const { return m_numLock; }
+    // The modifier bits of the lock keys (CapsLock, and NumLock and ScrollLock where the keymap has
+    // them on a modifier): their state must not change what a combination does.
+    std::uint16_t lockBits() const {
+        std::uint16_t bits = 0;
+        for (const std::uint16_t bit : m_locks)
+            bits |= bit;
+        return bits;
+    }
 
     std::uint16_t xModifiers(TShortCut modifiers) const {
         std::uint16_t mask = 0;
@@ -104,19 +122,24 @@ public:
         return mask;
     }
 
-    // The lock states a combination must work in: none, NumLock, CapsLock, both.
+    // The lock states a combination must work in: every combination of the lock keys on or off (none,
+    // CapsLock, NumLock, both, then the same again with ScrollLock).
     std::vector<std::uint16_t> lockVariants() const {
-        std::vector<std::uint16_t> variants{0, XCB_MOD_MASK_LOCK};
-        if (m_numLock && m_numLock != XCB_MOD_MASK_LOCK) {
-            variants.push_back(m_numLock);
-            variants.push_back(std::uint16_t(m_numLock | XCB_MOD_MASK_LOCK));
+        std::vector<std::uint16_t> variants;
+        for (unsigned subset = 0; subset < (1u << m_locks.size()); ++subset) {
+            std::uint16_t mask = 0;
+            for (std::size_t i = 0; i < m_locks.size(); ++i) {
+                if (subset & (1u << i))
+                    mask |= m_locks[i];
+            }
+            variants.push_back(mask);
         }
         return variants;
     }
 
 private:
     std::unique_ptr<xcb_key_symbols_t, KeySymbolsDeleter> m_symbols;
-    std::uint16_t m_numLock = 0;
+    std::vector<std::uint16_t> m_locks{XCB_MOD_MASK_LOCK}; // CapsLock, then NumLock, then ScrollLock
     std::uint16_t m_alt = XCB_MOD_MASK_1;
 };
 
@@ -265,7 +288,7 @@ private:
     }
 
     Entry *entryFor(xcb_keycode_t code, std::uint16_t state) {
-        const std::uint16_t held = state & ModifierBits & ~(m_map->numLock() | XCB_MOD_MASK_LOCK);
+        const std::uint16_t held = state & ModifierBits & ~m_map->lockBits();
         for (auto &[id, entry] : m_entries) {
             if (entry.mask == held && std::ranges::find(entry.keycodes, code) != entry.keycodes.end())
                 return &entry;
