@@ -1,14 +1,23 @@
-# The two commands a newcomer runs: `make run` and `make test`. Both install what is missing first.
+# The two commands a newcomer runs: `make run` and `make test`. Both install what is missing first,
+# each only the package groups of its job (scripts/install-deps).
 BUILD ?= build
 JOBS ?= 2
 CMAKE_FLAGS ?=
+
+# The program needs the build and run groups; without a display, `make run` shows it on a virtual one.
+DEPS ?= build run
+run: DEPS = build run $(if $(DISPLAY)$(WAYLAND_DISPLAY),,display)
+test: DEPS = build run display test
+# The benchmark's table is drawn by the helper scripts' python3, which comes with the test group.
+bench: DEPS = build run display test bench
+fuzz: DEPS = build fuzz
 
 .PHONY: all deps configure build run test bench fuzz install uninstall clean
 
 all: build
 
 deps:
-	scripts/install-deps
+	scripts/install-deps $(DEPS)
 
 $(BUILD)/CMakeCache.txt:
 	cmake -S . -B $(BUILD) -G Ninja $(CMAKE_FLAGS)
@@ -19,23 +28,26 @@ build: configure
 	cmake --build $(BUILD) -j$(JOBS)
 
 run: build
-	scripts/run
+	BUILD=$(BUILD) scripts/run
 
+# In CI, the program is also built once without X11 (the backends that report "not available").
 test: deps
 	cmake -S . -B $(BUILD) -G Ninja -DBLOTWICK_WERROR=$(if $(CI),ON,OFF) $(CMAKE_FLAGS)
 	cmake --build $(BUILD) -j$(JOBS)
+	$(if $(CI),cmake -S . -B $(BUILD)-nox11 -G Ninja -DBLOTWICK_WERROR=ON -DBLOTWICK_X11=OFF $(CMAKE_FLAGS))
+	$(if $(CI),cmake --build $(BUILD)-nox11 -j$(JOBS) --target blotwick)
 	cd $(BUILD) && ctest --output-on-failure -j1 --timeout 300
 	JOBS=$(JOBS) scripts/sanitize
 
 bench: build
-	scripts/bench
+	BUILD=$(BUILD) scripts/bench
 
 # Each fuzz target for FUZZ_SECONDS (60 by default); never part of `make test`.
 fuzz: deps
 	JOBS=$(JOBS) scripts/fuzz
 
 install: build
-	scripts/install
+	BUILD=$(BUILD) scripts/install
 
 uninstall:
 	scripts/uninstall

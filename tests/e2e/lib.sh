@@ -1,20 +1,18 @@
 # Shared steps of the desktop tests: a private Xvfb display with a tray host, the program copied into a
 # folder of its own, and ways to find and watch its windows. Source it, then call e2e_setup "$@".
 #
-#   E2E_DISPLAY=:45   use this display number instead of the first free one from :90 on
 #   E2E_KEEP=1        keep the temporary folder for a look afterwards
 
 set -euo pipefail
+. "$(dirname "${BASH_SOURCE[0]}")/../../scripts/virtual-display"
 
 E2E_PIDS=()
 APP_PID=""
-E2E_FAILED=0
 
 log() { printf '[%s] %s\n' "$(date +%H:%M:%S.%3N)" "$*"; }
 
 fail() {
     log "FAIL: $*"
-    E2E_FAILED=1
     if [ -n "${APP_LOG:-}" ] && [ -f "$APP_LOG" ]; then
         log "program output:"
         sed 's/^/    /' "$APP_LOG" | tail -n 40 || true
@@ -47,8 +45,7 @@ e2e_cleanup() {
         kill "${E2E_PIDS[$i]}" 2>/dev/null
     done
     for pid in "${E2E_PIDS[@]}"; do
-        for _ in $(seq 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.02; done
-        kill -9 "$pid" 2>/dev/null
+        wait_for 1 vd_ended "$pid" || kill -9 "$pid" 2>/dev/null
     done
     if [ "${E2E_KEEP:-0}" = 1 ] || [ $rc -ne 0 ]; then
         log "kept $E2E_TMP"
@@ -59,12 +56,6 @@ e2e_cleanup() {
     exit $rc
 }
 
-free_display() {
-    local n=90
-    while [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ]; do n=$((n + 1)); done
-    echo ":$n"
-}
-
 # e2e_setup BLOTWICK_BINARY : makes the folder, starts the display (no tray yet).
 e2e_setup() {
     BLOTWICK_BIN=$(readlink -f "$1")
@@ -73,11 +64,11 @@ e2e_setup() {
     E2E_TMP=$(mktemp -d /tmp/blotwick-e2e.XXXXXX)
     trap e2e_cleanup EXIT
     trap 'exit 130' INT TERM
-    export XDG_RUNTIME_DIR="$E2E_TMP/runtime"
+    VD_PROBE=$XPROBE
+    vd_isolate "$E2E_TMP"
     export XDG_CONFIG_HOME="$E2E_TMP/config"
     export HOME="$E2E_TMP/home"
-    mkdir -p -m 0700 "$XDG_RUNTIME_DIR" "$XDG_CONFIG_HOME" "$HOME"
-    unset DBUS_SESSION_BUS_ADDRESS QT_QPA_PLATFORM WAYLAND_DISPLAY
+    mkdir -p -m 0700 "$XDG_CONFIG_HOME" "$HOME"
     APP_DIR="$E2E_TMP/app"
     mkdir -p "$APP_DIR"
     cp "$BLOTWICK_BIN" "$APP_DIR/blotwick"
@@ -85,32 +76,25 @@ e2e_setup() {
     start_display
 }
 
+# The display, the tray host and the window manager come from scripts/virtual-display; their processes
+# join E2E_PIDS (the X server first) so that the cleanup ends them after the program.
 start_display() {
-    export DISPLAY=${E2E_DISPLAY:-$(free_display)}
-    Xvfb "$DISPLAY" -screen 0 1280x1024x24 -nolisten tcp -noreset >"$E2E_TMP/xvfb.log" 2>&1 &
-    E2E_PIDS+=($!)
-    wait_for 10 xdpyinfo -display "$DISPLAY" || fail "Xvfb did not start on $DISPLAY"
+    vd_start_display "$E2E_TMP" || fail "Xvfb did not start"
+    E2E_PIDS+=("$VD_XVFB_PID")
     log "display $DISPLAY"
 }
 
 start_tray() {
-    trayer --edge top --align right --widthtype request --height 24 --SetDockType true \
-        --SetPartialStrut true --transparent false >"$E2E_TMP/trayer.log" 2>&1 &
-    TRAY_PID=$!
-    E2E_PIDS+=($TRAY_PID)
-    wait_for 10 "$XPROBE" owner _NET_SYSTEM_TRAY_S0 || fail "the tray host did not start"
+    vd_start_tray || fail "the tray host did not start"
+    TRAY_PID=$VD_TRAY_PID
+    E2E_PIDS+=("$TRAY_PID")
 }
 
-stop_tray() {
-    kill "$TRAY_PID" 2>/dev/null || true
-    wait_for 5 bash -c "! kill -0 $TRAY_PID 2>/dev/null" || true
-    wait_for 5 bash -c "! '$XPROBE' owner _NET_SYSTEM_TRAY_S0" || true
-}
+stop_tray() { vd_stop_tray; }
 
 start_wm() {
-    openbox --sm-disable >"$E2E_TMP/openbox.log" 2>&1 &
-    E2E_PIDS+=($!)
-    wait_for 10 "$XPROBE" owner WM_S0 || fail "the window manager did not start"
+    vd_start_wm || fail "the window manager did not start"
+    E2E_PIDS+=("$VD_WM_PID")
 }
 
 # start_app : starts the copied program in its folder (the working directory is elsewhere on purpose).

@@ -4,7 +4,6 @@
 #include "platform/core/VirtualKeyKeysyms.h"
 #include "platform/desktop/GlobalHotKey.h"
 
-#include <QFile>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QProcess>
@@ -20,18 +19,9 @@
 #define XK_LATIN1
 #include <X11/keysymdef.h>
 
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
-#include <thread>
-
-#include <fcntl.h>
-#include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
-
-extern char **environ;
 
 using namespace shortcut;
 
@@ -521,75 +511,15 @@ private:
     xcb_keycode_t m_bKey = 0;
 };
 
-namespace {
-
-// A private X server on a free display of :40 to :49, for as long as the tests run.
-class VirtualDisplay {
-public:
-    bool start() {
-        for (int number = 40; number <= 49; ++number) {
-            if (QFile::exists(QStringLiteral("/tmp/.X%1-lock").arg(number)))
-                continue;
-            m_name = ":" + QByteArray::number(number);
-            if (launch())
-                return true;
-        }
-        return false;
-    }
-
-    ~VirtualDisplay() {
-        if (m_pid > 0) {
-            kill(m_pid, SIGTERM);
-            waitpid(m_pid, nullptr, 0);
-        }
-    }
-
-    QByteArray name() const { return m_name; }
-
-private:
-    bool launch() {
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-        posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-        const char *argv[] = {"Xvfb", m_name.constData(), "-screen", "0", "640x480x24", "-nolisten",
-                              "tcp",  "-noreset",         nullptr};
-        const int failed =
-            posix_spawnp(&m_pid, "Xvfb", &actions, nullptr, const_cast<char *const *>(argv), environ);
-        posix_spawn_file_actions_destroy(&actions);
-        if (failed) {
-            m_pid = -1;
-            return false;
-        }
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(15);
-        while (std::chrono::steady_clock::now() < deadline) {
-            if (waitpid(m_pid, nullptr, WNOHANG) == m_pid) { // display taken meanwhile
-                m_pid = -1;
-                return false;
-            }
-            xcb_connection_t *probe = xcb_connect(m_name.constData(), nullptr);
-            const bool up = !xcb_connection_has_error(probe);
-            xcb_disconnect(probe);
-            if (up)
-                return true;
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        }
-        return false;
-    }
-
-    QByteArray m_name;
-    pid_t m_pid = -1;
-};
-
-} // namespace
-
+// Runs only on a private X server (scripts/virtual-display): the cases grab keys and remap the keyboard,
+// which must never happen to the user's own desktop.
 int main(int argc, char **argv) {
-    VirtualDisplay display;
-    if (!display.start()) {
-        std::fprintf(stderr, "tst_hotkeyx11: could not start Xvfb on any display from :40 to :49\n");
+    const QByteArray display = qgetenv("DISPLAY");
+    if (display.isEmpty() || display != qgetenv("BLOTWICK_VIRTUAL_DISPLAY")) {
+        std::fprintf(stderr, "tst_hotkeyx11: run it on a virtual display: scripts/virtual-display -- %s\n",
+                     argv[0]);
         return 1;
     }
-    qputenv("DISPLAY", display.name());
     qputenv("QT_QPA_PLATFORM", "xcb");
     QGuiApplication app(argc, argv);
     tst_HotKeyX11 test;
