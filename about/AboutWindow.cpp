@@ -2,9 +2,10 @@
 #include "ui_AboutWindow.h"
 
 #include "HttpClient.h"
+#include "platform/core/Error.h"
 #include "platform/desktop/Application.h"
 #include "platform/desktop/DesignFonts.h"
-#include "platform/core/Error.h"
+#include "platform/desktop/WindowPlacement.h"
 
 #include <QMouseEvent>
 #include <QPushButton>
@@ -27,13 +28,12 @@ QUrl versionFileUrl(const QString &host) {
 } // namespace
 
 TForm3::TForm3(QWidget *parent, QString updateHost)
-    : QDialog(parent)
+    : QDialog(parent, dialogWindowFlags())
     , ui(std::make_unique<Ui::TForm3>())
     , m_updateHost(updateHost.isEmpty() ? QStringLiteral(BLOTWICK_UPDATE_HOST) : std::move(updateHost))
     , m_IdHTTP1(new HttpClient(this)) {
     ui->setupUi(this);
     m_IdHTTP1->setObjectName(QStringLiteral("IdHTTP1"));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     QPalette buttonFace = palette();
     buttonFace.setColor(QPalette::Window, buttonFace.color(QPalette::Button));
     setPalette(buttonFace);

@@ -24,7 +24,7 @@ public:
     // How long the check waits for the server before it gives up.
     void setCheckTimeout(std::chrono::milliseconds timeout);
 
-public slots:
+    // Handlers.
     void Label1Click();
     void Button1Click();
     void Label9Click();

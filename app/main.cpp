@@ -48,7 +48,6 @@ int main(int argc, char *argv[]) {
     TForm3 form3;
     TDeleteask deleteAsk(form1.noteArea());
     form1.setWindows(&form2, &form3, &deleteAsk);
-    QObject::connect(&application, &Application::terminationRequested, &form1, &TForm1::endRequested);
 
     s_noteWindow = &form1;
     std::atexit(saveNoteOnAbruptExit);

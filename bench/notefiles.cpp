@@ -86,7 +86,7 @@ QString sizeName(qint64 bytes) {
 int run(const QString &folder, int rounds, const QList<qint64> &sizes) {
     provideWindowsFonts();
     // The note area as the note window holds it: same font, size, frame and wrapping, on screen.
-    QPlainTextEdit area;
+    NoteArea area;
     area.setFont(QFont(QStringLiteral("Tahoma"), 8));
     area.setFrameShape(QFrame::NoFrame);
     area.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -103,14 +103,14 @@ int run(const QString &folder, int rounds, const QList<qint64> &sizes) {
         const QString plain = folder + QStringLiteral("/plain-%1.bwk").arg(name);
         const QByteArray bytes = noteBytes(size);
         writePlain(source, bytes);
-        notearea::setText(&area, readNoteFile(source));
+        area.setText(readNoteFile(source));
 
         for (int round = 0; round < rounds; ++round) {
             const auto report = [&](const char *measure, double ms) {
                 if (round > 0)
                     std::printf("%s.%s %.3f\n", measure, qPrintable(name), ms);
             };
-            report("save.blotwick", timed([&] { writeNoteFile(saved, notearea::text(&area)); }));
+            report("save.blotwick", timed([&] { writeNoteFile(saved, area.text()); }));
             report("save.plain", timed([&] { writePlain(plain, bytes); }));
             if (readPlain(saved) != bytes)
                 throw Error(QStringLiteral("the saved note differs from its source"));
@@ -119,8 +119,8 @@ int run(const QString &folder, int rounds, const QList<qint64> &sizes) {
             QCoreApplication::processEvents();
             report("load.blotwick", timed([&] {
                        const QString text = readNoteFile(source);
-                       if (text != notearea::text(&area))
-                           notearea::setText(&area, text);
+                       if (text != area.text())
+                           area.setText(text);
                        area.repaint();
                    }));
             report("load.plain", timed([&] { readPlain(source); }));

@@ -4,12 +4,13 @@
 
 #include "platform/desktop/Application.h"
 #include "platform/desktop/DesignFonts.h"
+#include "platform/desktop/NoteArea.h"
+#include "platform/desktop/WindowPlacement.h"
 
-#include <QPlainTextEdit>
 #include <QShowEvent>
 
-TDeleteask::TDeleteask(QPlainTextEdit *noteArea, QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+TDeleteask::TDeleteask(NoteArea *noteArea, QWidget *parent)
+    : QDialog(parent, dialogWindowFlags())
     , ui(std::make_unique<Ui::TDeleteask>())
     , m_noteArea(noteArea) {
     ui->setupUi(this);

@@ -4,7 +4,8 @@
 
 #include <memory>
 
-class QPlainTextEdit;
+class NoteArea;
+class QShowEvent;
 
 namespace Ui {
 class TDeleteask;
@@ -15,9 +16,10 @@ class TDeleteask : public QDialog {
     Q_OBJECT
 
 public:
-    explicit TDeleteask(QPlainTextEdit *noteArea, QWidget *parent = nullptr);
+    explicit TDeleteask(NoteArea *noteArea, QWidget *parent = nullptr);
     ~TDeleteask() override;
 
+    // Handlers.
     void Button1Click(); // "Yes"
     void Button2Click(); // "No"
 
@@ -26,5 +28,5 @@ protected:
 
 private:
     std::unique_ptr<Ui::TDeleteask> ui;
-    QPlainTextEdit *m_noteArea;
+    NoteArea *m_noteArea;
 };

@@ -56,7 +56,16 @@ TForm1::TForm1(QString folder, std::shared_ptr<GlobalHotKey::Backend> hotKeys, Q
     move(390, 122); // the design position, kept when the start-up placement does not run
     setWindowIcon(programIcon());
 
-    // The window is white; Shape1 paints the button face over it, Shape2 is white with a black outline.
+    paintDesignColours();
+    setUpNoteArea();
+    createTrayIcon();
+    createTimers();
+    createHotKeys(std::move(hotKeys));
+    connectEnds();
+}
+
+// The window is white; Shape1 paints the button face over it, Shape2 is white with a black outline.
+void TForm1::paintDesignColours() {
     QPalette formPalette = palette();
     formPalette.setColor(QPalette::Window, color::toQColor(color::White));
     setPalette(formPalette);
@@ -73,18 +82,24 @@ TForm1::TForm1(QString folder, std::shared_ptr<GlobalHotKey::Backend> hotKeys, Q
     QPalette memoPalette = ui->Memo1->palette();
     memoPalette.setColor(QPalette::Text, color::toQColor(color::WindowText));
     ui->Memo1->setPalette(memoPalette);
-    notearea::setBackground(ui->Memo1, color::Window);
-    notearea::setText(ui->Memo1, startUpText());
+    ui->Memo1->setBackground(color::Window);
+}
+
+// The note area with the welcome text, and the links below it.
+void TForm1::setUpNoteArea() {
+    ui->Memo1->setText(startUpText());
     ui->Memo1->setFocus();
-    notearea::restCaretWhenIdle(ui->Memo1, 5000);
+    ui->Memo1->restCaretWhenIdle(5000);
+    connect(ui->Memo1->document(), &QTextDocument::contentsChanged, this, [this] { m_noteChanged = true; });
 
     connect(ui->Label1, &LinkLabel::clicked, this, &TForm1::Label1Click);
     connect(ui->Label2, &LinkLabel::clicked, this, &TForm1::Label2Click);
     connect(ui->Label3, &LinkLabel::clicked, this, &TForm1::Label3Click);
     connect(ui->Label5, &LinkLabel::clicked, this, &TForm1::Label5Click);
-    connect(ui->Memo1->document(), &QTextDocument::contentsChanged, this, [this] { m_noteChanged = true; });
+}
 
-    // Tray icon and its menu.
+// The tray icon and its menu.
+void TForm1::createTrayIcon() {
     m_popupMenu = new QMenu(this);
     m_popupMenu->setObjectName(QStringLiteral("PopupMenu1"));
     QAction *saveAs = m_popupMenu->addAction(QStringLiteral("Save as..."), this, &TForm1::Saveas1Click);
@@ -106,7 +121,10 @@ TForm1::TForm1(QString folder, std::shared_ptr<GlobalHotKey::Backend> hotKeys, Q
     connect(m_tray, &TrayIcon::click, this, &TForm1::CoolTrayIcon1Click);
     if (app())
         app()->setTrayIcon(m_tray);
+}
 
+// The start-up minimise (armed at the first showing) and the hint refresh.
+void TForm1::createTimers() {
     m_timer1 = new QTimer(this);
     m_timer1->setObjectName(QStringLiteral("Timer1"));
     m_timer1->setInterval(1);
@@ -117,21 +135,29 @@ TForm1::TForm1(QString folder, std::shared_ptr<GlobalHotKey::Backend> hotKeys, Q
     m_timer2->setInterval(1000);
     connect(m_timer2, &QTimer::timeout, this, &TForm1::Timer2Timer);
     m_timer2->start();
+}
 
-    m_fisHotKey1 = new GlobalHotKey(hotKeys, this);
+// The show and hide hotkeys; they register their combinations when the settings are loaded.
+void TForm1::createHotKeys(std::shared_ptr<GlobalHotKey::Backend> backend) {
+    m_fisHotKey1 = new GlobalHotKey(backend, this);
     m_fisHotKey1->setObjectName(QStringLiteral("fisHotKey1"));
     connect(m_fisHotKey1, &GlobalHotKey::hotKey, this, &TForm1::fisHotKey1HotKey);
-    m_fisHotKey2 = new GlobalHotKey(hotKeys, this);
+    m_fisHotKey2 = new GlobalHotKey(backend, this);
     m_fisHotKey2->setObjectName(QStringLiteral("fisHotKey2"));
     connect(m_fisHotKey2, &GlobalHotKey::hotKey, this, &TForm1::fisHotKey2HotKey);
-    // Released as soon as the end is decided: a new instance started by the options' OK finds the
-    // combinations free, instead of racing this one's way out.
-    if (app()) {
-        connect(app(), &Application::terminating, this, [this] {
-            m_fisHotKey1->unregisterHotKey();
-            m_fisHotKey2->unregisterHotKey();
-        });
-    }
+}
+
+// How the program ends: the system's request goes through endRequested(), and once the end is decided
+// the hotkeys are released at once, so a new instance started by the options' OK finds the combinations
+// free instead of racing this one's way out.
+void TForm1::connectEnds() {
+    if (!app())
+        return;
+    connect(app(), &Application::terminationRequested, this, &TForm1::endRequested);
+    connect(app(), &Application::terminating, this, [this] {
+        m_fisHotKey1->unregisterHotKey();
+        m_fisHotKey2->unregisterHotKey();
+    });
 }
 
 TForm1::~TForm1() = default;
@@ -142,7 +168,7 @@ void TForm1::setWindows(TForm2 *options, TForm3 *about, TDeleteask *deleteAsk) {
     m_deleteAsk = deleteAsk;
 }
 
-QPlainTextEdit *TForm1::noteArea() const {
+NoteArea *TForm1::noteArea() const {
     return ui->Memo1;
 }
 
@@ -189,7 +215,7 @@ void TForm1::Label1Click() {
 void TForm1::Label2Click() {
     app()->guard([&] {
         ui->Memo1->selectAll();
-        const QString text = notearea::text(ui->Memo1);
+        const QString text = ui->Memo1->text();
         if (!text.isEmpty())
             QGuiApplication::clipboard()->setText(text);
     });
@@ -266,12 +292,12 @@ void TForm1::loadSettings(const QString &path) {
 
 void TForm1::loadNote(const QString &path) {
     const QString text = readNoteFile(path);
-    if (text != notearea::text(ui->Memo1))
-        notearea::setText(ui->Memo1, text);
+    if (text != ui->Memo1->text())
+        ui->Memo1->setText(text);
 }
 
 void TForm1::saveNote(const QString &path) {
-    writeNoteFile(path, notearea::text(ui->Memo1));
+    writeNoteFile(path, ui->Memo1->text());
 }
 
 // ---- tray ----
@@ -338,7 +364,7 @@ void TForm1::Timer1Timer() {
 }
 
 qsizetype TForm1::noteByteCount() const {
-    return noteFileSize(notearea::text(ui->Memo1));
+    return noteFileSize(ui->Memo1->text());
 }
 
 void TForm1::Timer2Timer() {

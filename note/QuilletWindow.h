@@ -7,10 +7,9 @@
 
 #include <memory>
 
-class QAction;
+class NoteArea;
 class QFileDialog;
 class QMenu;
-class QPlainTextEdit;
 class QTimer;
 class TDeleteask;
 class TForm2;
@@ -36,14 +35,15 @@ public:
     // The other windows of the set, created after this one.
     void setWindows(TForm2 *options, TForm3 *about, TDeleteask *deleteAsk);
 
-    QPlainTextEdit *noteArea() const;
+    // The note area, which the options window and the delete confirmation act on.
+    NoteArea *noteArea() const;
     QString settingsPath() const { return m_folder + QStringLiteral("settings.bwk"); }
     QString dataPath() const { return m_folder + QStringLiteral("data.bwk"); }
 
     // The text the note area holds on a first start.
     static QString startUpText();
 
-    // Commands
+    // Handlers. Commands:
     void Label1Click(); // Minimize: hide into the tray, then save the note
     void Label2Click(); // Copy everything
     void Label3Click(); // Paste at the caret
@@ -63,7 +63,8 @@ public:
     void fisHotKey1HotKey(); // show
     void fisHotKey2HotKey(); // hide
 
-    // The system asks the program to end: save first; when the save fails, say so and keep running.
+    // The system asks the program to end (a signal, the session's end, the window's close): save first;
+    // when the save fails, say so and keep running.
     void endRequested();
     // Saves the note where nothing can be shown any more (the display is gone); a failure is dropped.
     void saveQuietly() noexcept;
@@ -73,20 +74,20 @@ public:
     void loadNote(const QString &path);
     void saveNote(const QString &path);
 
-    // What tests look at.
-    TrayIcon *trayIcon() const { return m_tray; }
-    QMenu *popupMenu() const { return m_popupMenu; }
-    QFileDialog *saveDialog() const { return m_saveDialog; }
-    QTimer *startUpMinimiseTimer() const { return m_timer1; }
-    GlobalHotKey *showHotKey() const { return m_fisHotKey1; }
-    GlobalHotKey *hideHotKey() const { return m_fisHotKey2; }
-
 protected:
     void showEvent(QShowEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    // The steps of construction, in their order.
+    void paintDesignColours();
+    void setUpNoteArea();
+    void createTrayIcon();
+    void createTimers();
+    void createHotKeys(std::shared_ptr<GlobalHotKey::Backend> backend);
+    void connectEnds();
+
     void placeWindow();
     // The note's length in bytes of the file, each line break counting two.
     qsizetype noteByteCount() const;

@@ -5,10 +5,10 @@
 #include "platform/desktop/Application.h"
 #include "platform/desktop/FontColorDialog.h"
 #include "platform/desktop/NoteArea.h"
+#include "platform/desktop/WindowPlacement.h"
 
 #include <QColorDialog>
 #include <QCoreApplication>
-#include <QPlainTextEdit>
 #include <QProcess>
 
 #include <utility>
@@ -21,16 +21,14 @@ bool startDetached(const QString &program) {
 
 } // namespace
 
-TForm2::TForm2(QPlainTextEdit *noteArea, QString folder, QWidget *parent)
-    : QDialog(parent)
+TForm2::TForm2(NoteArea *noteArea, QString folder, QWidget *parent)
+    : QDialog(parent, dialogWindowFlags())
     , ui(std::make_unique<Ui::TForm2>())
     , m_noteArea(noteArea)
     , m_folder(std::move(folder))
     , m_PDJStartUp1(app()->title(), QCoreApplication::applicationFilePath())
     , m_startProgram(startDetached) {
     ui->setupUi(this);
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
-                   Qt::MSWindowsFixedSizeDialogHint);
     setFixedSize(312, 275);
     // Forms store fonts in points; the window's font is given in pixels.
     QFont font(QStringLiteral("Tahoma"));
@@ -51,8 +49,8 @@ TForm2::~TForm2() = default;
 
 void TForm2::putSettings(const Settings &settings) {
     m_font = settings.font;
-    notearea::setFont(m_noteArea, m_font);
-    notearea::setBackground(m_noteArea, settings.background);
+    m_noteArea->setFontSpec(m_font);
+    m_noteArea->setBackground(settings.background);
     ui->CheckBox1->setChecked(settings.minimize);
     ui->CheckBox2->setChecked(settings.cursorMove);
     ui->CheckBox3->setChecked(settings.hot1Enabled);
@@ -64,7 +62,7 @@ void TForm2::putSettings(const Settings &settings) {
 Settings TForm2::takeSettings() const {
     Settings settings;
     settings.font = m_font;
-    settings.background = notearea::background(m_noteArea);
+    settings.background = m_noteArea->background();
     settings.minimize = ui->CheckBox1->isChecked();
     settings.cursorMove = ui->CheckBox2->isChecked();
     settings.hot1Enabled = ui->CheckBox3->isChecked();
@@ -115,7 +113,7 @@ void TForm2::Button4Click() {
     app()->guard([&] {
         saveSettings(inFolder(QStringLiteral("settings.bwk")), takeSettings());
         hide();
-        writeNoteFile(inFolder(QStringLiteral("data.bwk")), notearea::text(m_noteArea));
+        writeNoteFile(inFolder(QStringLiteral("data.bwk")), m_noteArea->text());
         const QString program = QCoreApplication::applicationFilePath();
         // Ending without a successor would leave the user with no program at all.
         if (!m_startProgram(program))
@@ -131,7 +129,7 @@ void TForm2::Button5Click() {
         if (dialog->exec() != QDialog::Accepted)
             return;
         m_font = dialog->fontSpec();
-        notearea::setFont(m_noteArea, m_font);
+        m_noteArea->setFontSpec(m_font);
     });
 }
 
@@ -142,6 +140,6 @@ void TForm2::Button6Click() {
         if (dialog->exec() != QDialog::Accepted)
             return;
         m_lastColour = dialog->selectedColor();
-        notearea::setBackground(m_noteArea, color::fromQColor(m_lastColour));
+        m_noteArea->setBackground(color::fromQColor(m_lastColour));
     });
 }

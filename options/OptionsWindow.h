@@ -13,7 +13,7 @@
 
 class FontColorDialog;
 class QColorDialog;
-class QPlainTextEdit;
+class NoteArea;
 
 namespace Ui {
 class TForm2;
@@ -30,7 +30,7 @@ public:
 
     // noteArea: the note window's note area, which font and colour changes act on and OK saves;
     // folder: the program folder, where OK writes "settings.bwk" and "data.bwk".
-    TForm2(QPlainTextEdit *noteArea, QString folder, QWidget *parent = nullptr);
+    TForm2(NoteArea *noteArea, QString folder, QWidget *parent = nullptr);
     ~TForm2() override;
 
     // Moves loaded settings into their homes: the options font, then the note area's font from it,
@@ -45,19 +45,20 @@ public:
     // How OK starts the new instance; tests put a recorder here.
     void setProgramStarter(ProgramStarter starter) { m_startProgram = std::move(starter); }
 
-private:
-    void Button1Click();
-    void Button2Click();
-    void Button4Click();
-    void Button5Click();
-    void Button6Click();
+    // Handlers.
+    void Button1Click(); // start at log-on: Enable
+    void Button2Click(); // start at log-on: Disable
+    void Button4Click(); // OK
+    void Button5Click(); // Change font
+    void Button6Click(); // Change background colour
 
+private:
     QString inFolder(const QString &fileName) const;
     FontColorDialog *fontDialog();
     QColorDialog *colorDialog();
 
     std::unique_ptr<Ui::TForm2> ui;
-    QPlainTextEdit *m_noteArea;
+    NoteArea *m_noteArea;
     QString m_folder;
 
     // The options font: the home of "font", "size", "charset" and "fntclr".

@@ -3,27 +3,51 @@
 #include "platform/core/Color.h"
 #include "platform/core/FontSpec.h"
 
+#include <QEvent>
+#include <QPlainTextEdit>
 #include <QString>
 
-class QPlainTextEdit;
+class QTimer;
 
-// What the note window and the options window do to the note area (a QPlainTextEdit).
-namespace notearea {
+// The note window's note area: the only home of the note while the program runs, and of the note's
+// look (font, character set, colours).
+class NoteArea : public QPlainTextEdit {
+    Q_OBJECT
 
-// The whole text with '\n' line breaks, exactly as typed (no character is replaced).
-QString text(const QPlainTextEdit *area);
-// Replaces the whole text.
-void setText(QPlainTextEdit *area, const QString &text);
+public:
+    explicit NoteArea(QWidget *parent = nullptr);
+    ~NoteArea() override;
 
-// Face, size, character set and colour, in this order; the style stays as it is.
-void setFont(QPlainTextEdit *area, const FontSpec &font);
-void setBackground(QPlainTextEdit *area, TColor colour);
-// The background colour last set, as its TColor (system colours keep their negative value).
-TColor background(const QPlainTextEdit *area);
+    // The whole text with '\n' line breaks, exactly as typed (no character is replaced).
+    QString text() const;
+    // Replaces the whole text.
+    void setText(const QString &text);
 
-// Lets the caret stop blinking after `idleMs` without input in the area, so a note left on screen does
-// not wake the program twice a second for nothing; a key, a click or the focus coming back starts the
-// blinking again, and so does the focus leaving the area (for the other windows' fields).
-void restCaretWhenIdle(QPlainTextEdit *area, int idleMs);
+    // Face, size, character set and colour, in this order; the style stays as it is.
+    void setFontSpec(const FontSpec &font);
+    // The character set of the font last set.
+    quint8 charset() const { return m_charset; }
 
-} // namespace notearea
+    void setBackground(TColor colour);
+    // The background colour last set, as its TColor (system colours keep their negative value).
+    TColor background() const { return m_background; }
+
+    // Lets the caret stop blinking after `idleMs` without input, so a note left on screen does not wake
+    // the program twice a second for nothing; a key, a click or the focus coming back starts the
+    // blinking again, and so does the focus leaving the area (for the other windows' fields).
+    void restCaretWhenIdle(int idleMs);
+
+protected:
+    bool event(QEvent *event) override;
+    bool viewportEvent(QEvent *event) override;
+
+private:
+    // Input wakes the caret and starts the idle time again; the focus leaving lets it blink as usual.
+    void noteInput(QEvent::Type type);
+    void blinkCaret();
+
+    TColor m_background = color::Window;
+    quint8 m_charset = FontSpec().charset;
+    int m_flashTime = 0;
+    QTimer *m_caretIdle = nullptr;
+};

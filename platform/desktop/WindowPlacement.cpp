@@ -8,6 +8,11 @@ namespace {
 constexpr char PlacedProperty[] = "blotwickPlaced";
 }
 
+Qt::WindowFlags dialogWindowFlags() {
+    return Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+           Qt::MSWindowsFixedSizeDialogHint;
+}
+
 void showDialogWindow(QWidget *window) {
     if (!window->property(PlacedProperty).toBool()) {
         if (QScreen *screen = QGuiApplication::primaryScreen()) {

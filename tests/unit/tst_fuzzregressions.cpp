@@ -2,12 +2,11 @@
 
 #include "persistence/NoteFile.h"
 #include "persistence/Settings.h"
-#include "platform/desktop/NoteArea.h"
 #include "platform/core/ProfileFile.h"
 #include "platform/core/ShortCut.h"
+#include "platform/desktop/NoteArea.h"
 
 #include <QFile>
-#include <QPlainTextEdit>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -155,8 +154,8 @@ void FuzzRegressionsTest::extremeFontSizesReachTheNoteArea() {
 
     const Settings settings = loadSettings(path);
     QCOMPARE(settings.font.size, size.startsWith('$') ? std::numeric_limits<qint32>::min() : size.toInt());
-    QPlainTextEdit area;
-    notearea::setFont(&area, settings.font);
+    NoteArea area;
+    area.setFontSpec(settings.font);
     QCOMPARE(area.font().pixelSize(), pixelSize);
     QCOMPARE(area.font().pointSize(), pointSize);
 }

@@ -12,6 +12,7 @@
 
 #include "FakeHotKeyBackend.h"
 #include "FileSystemFixtures.h"
+#include "ModalAnswer.h"
 
 #include <QAction>
 #include <QApplication>
@@ -23,7 +24,6 @@
 #include <QFileDialog>
 #include <QLabel>
 #include <QMenu>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QSignalSpy>
@@ -53,6 +53,7 @@ struct Program {
     QString folder = dir.path() + u'/';
     Application application;
     QStringList errors;
+    bool terminated = false;
     std::shared_ptr<FakeHotKeyBackend> hotKeys = std::make_shared<FakeHotKeyBackend>();
     std::unique_ptr<TForm1> form1;
     std::unique_ptr<TForm2> form2;
@@ -62,6 +63,16 @@ struct Program {
     Program() {
         application.setTitle(QStringLiteral("Blotwick"));
         application.setErrorSink([this](const QString &text) { errors << text; });
+        QObject::connect(&application, &Application::terminating, [this] { terminated = true; });
+    }
+    ~Program() {
+        // terminate() ended the run loop, which makes every later exec() return at once; running the
+        // application's loop briefly clears that for the next test. (quit() would first ask the windows
+        // to close, and the note window may refuse.)
+        if (terminated) {
+            QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
+            QCoreApplication::exec();
+        }
     }
 
     // Creates the windows; files put in the folder before this are what the program finds at start.
@@ -80,13 +91,18 @@ struct Program {
         form1->activateWindow();
     }
 
-    QPlainTextEdit *memo() const { return form1->noteArea(); }
-    QString note() const { return notearea::text(memo()); }
+    NoteArea *memo() const { return form1->noteArea(); }
+    QString note() const { return memo()->text(); }
     QString dataPath() const { return folder + QStringLiteral("data.bwk"); }
     QString settingsPath() const { return folder + QStringLiteral("settings.bwk"); }
     template <typename T> T *child(const char *name) const {
-        return form1->findChild<T *>(QLatin1String(name));
+        T *found = form1->findChild<T *>(QLatin1String(name));
+        if (!found)
+            qWarning("no %s", name);
+        return found;
     }
+    QTimer *startUpMinimise() const { return child<QTimer>("Timer1"); }
+    QString hint() const { return child<TrayIcon>("CoolTrayIcon1")->hint(); }
 };
 
 void clickLabel(QLabel *label) {
@@ -124,7 +140,8 @@ private slots:
     void saveAsFailureLeavesNoteAlone();
     void showCommandRestoresAndMovesPointer();
     void exitSavesFirst();
-    void closeRequestSavesOrStays();
+    void endRequestSavesOrStays_data();
+    void endRequestSavesOrStays();
     void hotKeysConfiguredFromSettings();
     void hotKeysAskedTogetherShowFirst_data();
     void hotKeysAskedTogetherShowFirst();
@@ -152,7 +169,7 @@ void NoteWindowTest::firstStartShowsWelcomeAtBottomRightAndMinimises() {
     QVERIFY(p.form1->windowFlags() & Qt::FramelessWindowHint);
     QVERIFY(p.form1->windowFlags() & Qt::WindowStaysOnTopHint);
     QTRY_VERIFY(p.application.isMinimised());
-    QVERIFY(!p.form1->startUpMinimiseTimer()->isActive());
+    QVERIFY(!p.startUpMinimise()->isActive());
     QVERIFY(!QFile::exists(p.dataPath())); // the start-up minimise does not save
     QVERIFY(!QFile::exists(p.settingsPath()));
     QVERIFY(p.errors.isEmpty());
@@ -173,7 +190,7 @@ void NoteWindowTest::startUpMinimiseFollowsTheMinimizeSwitch() {
     Program p;
     writeFile(p.settingsPath(), "[settings]\r\n" + settings);
     p.start();
-    QCOMPARE(p.form1->startUpMinimiseTimer()->isActive(), minimises);
+    QCOMPARE(p.startUpMinimise()->isActive(), minimises);
     if (minimises)
         QTRY_VERIFY(p.application.isMinimised());
     else
@@ -212,7 +229,7 @@ void NoteWindowTest::unreadableNoteKeepsDesignPlace() {
              qPrintable(p.errors.at(0)));
     QCOMPARE(p.note(), TForm1::startUpText());
     QCOMPARE(p.form1->pos(), QPoint(390, 122));
-    QVERIFY(!p.form1->startUpMinimiseTimer()->isActive());
+    QVERIFY(!p.startUpMinimise()->isActive());
     QTest::qWait(20);
     QVERIFY(!p.application.isMinimised());
 }
@@ -331,7 +348,7 @@ void NoteWindowTest::deleteAsksFirst() {
     QCOMPARE(p.note(), QString());
     QCOMPARE(readAll(p.dataPath()), QByteArray("keep me"));
     p.form1->Timer2Timer();
-    QCOMPARE(p.form1->trayIcon()->hint(), QStringLiteral("Blotwick remembering 0 characters."));
+    QCOMPARE(p.hint(), QStringLiteral("Blotwick remembering 0 characters."));
 }
 
 namespace {
@@ -378,7 +395,7 @@ void NoteWindowTest::deleteAnswersNoAtEveryOpening() {
         QVERIFY(!ask->isVisible());
     }
 
-    notearea::setText(p.memo(), QStringLiteral("keep me"));
+    p.memo()->setText(QStringLiteral("keep me"));
     QApplication::setActiveWindow(p.form1.get());
     QTRY_COMPARE(QApplication::activeWindow(), p.form1.get());
     clickLabel(p.child<QLabel>("Label5"));
@@ -440,32 +457,33 @@ void NoteWindowTest::hintCountsBytes() {
     QFETCH(int, count);
     Program p;
     p.create();
-    notearea::setText(p.memo(), note);
+    p.memo()->setText(note);
     p.form1->Timer2Timer();
-    QCOMPARE(p.form1->trayIcon()->hint(), QStringLiteral("Blotwick remembering %1 characters.").arg(count));
+    QCOMPARE(p.hint(), QStringLiteral("Blotwick remembering %1 characters.").arg(count));
 
     // A change after a tick is seen at the next one.
     p.memo()->appendPlainText(QStringLiteral("z"));
     p.form1->Timer2Timer();
-    QCOMPARE(p.form1->trayIcon()->hint(),
+    QCOMPARE(p.hint(),
              QStringLiteral("Blotwick remembering %1 characters.").arg(count + (note.isEmpty() ? 1 : 3)));
 }
 
 void NoteWindowTest::hintIsEmptyBeforeTheFirstTick() {
     Program p;
     p.start();
-    QCOMPARE(p.form1->trayIcon()->hint(), QString());
+    QCOMPARE(p.hint(), QString());
     auto *timer2 = p.form1->findChild<QTimer *>(QStringLiteral("Timer2"));
     QVERIFY(timer2 && timer2->isActive());
     QCOMPARE(timer2->interval(), 1000);
-    QTRY_VERIFY_WITH_TIMEOUT(!p.form1->trayIcon()->hint().isEmpty(), 3000);
-    QVERIFY(p.form1->trayIcon()->hint().startsWith(QStringLiteral("Blotwick remembering ")));
+    QTRY_VERIFY_WITH_TIMEOUT(!p.hint().isEmpty(), 3000);
+    QVERIFY(p.hint().startsWith(QStringLiteral("Blotwick remembering ")));
 }
 
 void NoteWindowTest::menuItems() {
     Program p;
     p.create();
-    QMenu *menu = p.form1->popupMenu();
+    QMenu *menu = p.child<QMenu>("PopupMenu1");
+    QVERIFY(menu);
     QCOMPARE(menu->objectName(), QStringLiteral("PopupMenu1"));
     const QList<QAction *> actions = menu->actions();
     QCOMPARE(actions.size(), 5);
@@ -488,9 +506,7 @@ void NoteWindowTest::saveAsWritesWhereTheUserPicks() {
     const QString target = p.folder + QStringLiteral("copy");
     writeFile(target, "old contents that are longer");
     QString selectedFilter;
-    QTimer::singleShot(0, [&] {
-        QFileDialog *dialog = p.form1->saveDialog();
-        QVERIFY(dialog);
+    whenOpen<QFileDialog>(QStringLiteral("SaveDialog1"), [&](QFileDialog *dialog) {
         selectedFilter = dialog->selectedNameFilter();
         QVERIFY(dialog->testOption(QFileDialog::DontConfirmOverwrite));
         QVERIFY(dialog->defaultSuffix().isEmpty());
@@ -506,7 +522,7 @@ void NoteWindowTest::saveAsWritesWhereTheUserPicks() {
 
     // Cancel writes nothing.
     QFile::remove(target);
-    QTimer::singleShot(0, [&] { p.form1->saveDialog()->reject(); });
+    whenOpen<QFileDialog>(QStringLiteral("SaveDialog1"), [](QFileDialog *dialog) { dialog->reject(); });
     p.form1->Saveas1Click();
     QVERIFY(!QFile::exists(target));
 }
@@ -517,9 +533,9 @@ void NoteWindowTest::saveAsFailureLeavesNoteAlone() {
     writeFile(p.dataPath(), "text");
     p.start();
     const QString target = p.folder + QStringLiteral("missing-folder/note.txt");
-    QTimer::singleShot(0, [&] {
-        p.form1->saveDialog()->selectFile(target);
-        QMetaObject::invokeMethod(p.form1->saveDialog(), "accept");
+    whenOpen<QFileDialog>(QStringLiteral("SaveDialog1"), [&](QFileDialog *dialog) {
+        dialog->selectFile(target);
+        QMetaObject::invokeMethod(dialog, "accept");
     });
     p.form1->Saveas1Click();
     QCOMPARE(p.errors.size(), 1);
@@ -574,23 +590,48 @@ void NoteWindowTest::exitSavesFirst() {
     QCOMPARE(p.errors.size(), 1);
 }
 
-void NoteWindowTest::closeRequestSavesOrStays() {
+namespace {
+enum class EndRequest { WindowClose, Termination };
+}
+Q_DECLARE_METATYPE(EndRequest)
+
+void NoteWindowTest::endRequestSavesOrStays_data() {
+    QTest::addColumn<EndRequest>("request");
+    QTest::addColumn<bool>("refused"); // the save fails: data.bwk is a folder
+    QTest::newRow("window closed") << EndRequest::WindowClose << false;
+    QTest::newRow("window closed, save refused") << EndRequest::WindowClose << true;
+    QTest::newRow("SIGTERM or session end") << EndRequest::Termination << false;
+    QTest::newRow("SIGTERM or session end, save refused") << EndRequest::Termination << true;
+}
+
+// The window manager's close and the system's request to end both save first; a failed save is shown
+// and the program keeps running.
+void NoteWindowTest::endRequestSavesOrStays() {
+    QFETCH(EndRequest, request);
+    QFETCH(bool, refused);
     Program p;
     writeFile(p.settingsPath(), "[settings]\r\nminimize=0\r\n");
     p.start();
     QSignalSpy terminating(&p.application, &Application::terminating);
     p.memo()->selectAll();
     QTest::keyClicks(p.memo(), QStringLiteral("unsaved"));
-    p.form1->close();
-    QCOMPARE(readAll(p.dataPath()), QByteArray("unsaved"));
-    QCOMPARE(terminating.size(), 1);
+    if (refused)
+        QVERIFY(QDir(p.folder).mkdir(QStringLiteral("data.bwk")));
 
-    QFile::remove(p.dataPath());
-    QVERIFY(QDir(p.folder).mkdir(QStringLiteral("data.bwk")));
-    emit p.application.terminationRequested(); // as SIGTERM delivers it
-    p.form1->endRequested();
-    QCOMPARE(terminating.size(), 1);
-    QVERIFY(!p.errors.isEmpty());
+    if (request == EndRequest::WindowClose)
+        p.form1->close();
+    else
+        emit p.application.terminationRequested(); // as a signal or the session's end delivers it
+
+    if (refused) {
+        QCOMPARE(terminating.size(), 0);
+        QCOMPARE(p.errors.size(), 1);
+        QVERIFY(p.form1->isVisible());
+    } else {
+        QCOMPARE(readAll(p.dataPath()), QByteArray("unsaved"));
+        QCOMPARE(terminating.size(), 1);
+        QVERIFY(p.errors.isEmpty());
+    }
 }
 
 void NoteWindowTest::hotKeysConfiguredFromSettings() {
@@ -598,11 +639,14 @@ void NoteWindowTest::hotKeysConfiguredFromSettings() {
     writeFile(p.settingsPath(),
               "[settings]\r\nminimize=0\r\nhot1a=1\r\nhot1=49230\r\nhot2a=0\r\nhot2=120\r\n");
     p.start();
-    QCOMPARE(p.form1->showHotKey()->keyCode(), TShortCut(49230));
-    QVERIFY(p.form1->showHotKey()->isEnabled());
-    QCOMPARE(p.form1->hideHotKey()->keyCode(), TShortCut(120));
-    QVERIFY(!p.form1->hideHotKey()->isEnabled());
-    QVERIFY(!p.form1->hideHotKey()->isRegistered());
+    auto *show = p.child<GlobalHotKey>("fisHotKey1");
+    auto *hide = p.child<GlobalHotKey>("fisHotKey2");
+    QVERIFY(show && hide);
+    QCOMPARE(show->keyCode(), TShortCut(49230));
+    QVERIFY(show->isEnabled());
+    QCOMPARE(hide->keyCode(), TShortCut(120));
+    QVERIFY(!hide->isEnabled());
+    QVERIFY(!hide->isRegistered());
     QVERIFY(p.errors.isEmpty()); // a refused registration is not reported
 }
 
@@ -634,8 +678,8 @@ void NoteWindowTest::hotKeysAskedTogetherShowFirst() {
     for (const hotkey::Request &request : p.hotKeys->batches.front())
         got << request.virtualKey << int(request.modifiers);
     QCOMPARE(got, asked);
-    auto *show = p.form1->findChild<GlobalHotKey *>(QStringLiteral("fisHotKey1"));
-    auto *hide = p.form1->findChild<GlobalHotKey *>(QStringLiteral("fisHotKey2"));
+    auto *show = p.child<GlobalHotKey>("fisHotKey1");
+    auto *hide = p.child<GlobalHotKey>("fisHotKey2");
     QVERIFY(show && hide);
     QCOMPARE(show->isRegistered(), show->isEnabled());
     // Where both ask for one combination, hide is refused and nothing is reported.
@@ -647,8 +691,8 @@ void NoteWindowTest::hotKeysAskedTogetherShowFirst() {
 void NoteWindowTest::caretRestsWhenIdle() {
     const int flashTime = QGuiApplication::styleHints()->cursorFlashTime();
     QVERIFY(flashTime > 0);
-    QPlainTextEdit area;
-    notearea::restCaretWhenIdle(&area, 50);
+    NoteArea area;
+    area.restCaretWhenIdle(50);
     area.show();
     area.setFocus();
     QApplication::setActiveWindow(&area);

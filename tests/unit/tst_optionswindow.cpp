@@ -9,6 +9,8 @@
 #include "platform/desktop/NoteArea.h"
 #include "platform/desktop/WindowPlacement.h"
 
+#include "ModalAnswer.h"
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QColorDialog>
@@ -19,7 +21,6 @@
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
@@ -35,29 +36,6 @@ namespace {
 QByteArray readAll(const QString &path) {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-}
-
-// Answers a modal dialog as soon as it is open (its exec() holds the caller). When it never opens,
-// or opens under another name, it is rejected after a few seconds so the test fails instead of hanging.
-template <typename Dialog> void whenOpen(const QString &name, std::function<void(Dialog *)> answer) {
-    auto *timer = new QTimer;
-    auto waited = std::make_shared<int>(0);
-    QObject::connect(timer, &QTimer::timeout, [=] {
-        QWidget *modal = QApplication::activeModalWidget();
-        auto *dialog = qobject_cast<Dialog *>(modal);
-        if (dialog && dialog->objectName() == name) {
-            timer->deleteLater();
-            timer->stop();
-            answer(dialog);
-        } else if (++*waited > 500) {
-            timer->deleteLater();
-            timer->stop();
-            qWarning("no dialog %s opened", qPrintable(name));
-            if (auto *other = qobject_cast<QDialog *>(modal))
-                other->reject();
-        }
-    });
-    timer->start(10);
 }
 
 // The focused element by its name; the pages' tab bar stands for the page control it belongs to.
@@ -85,7 +63,7 @@ struct Options {
     QString folder = dir.path() + u'/';
     Application application;
     QStringList errors;
-    QPlainTextEdit memo;
+    NoteArea memo;
     std::unique_ptr<TForm2> form;
     QStringList started;
     bool startSucceeds = true;
@@ -298,7 +276,7 @@ void OptionsWindowTest::settingsGoIntoTheirHomesAndBack() {
     QCOMPARE(o.memo.font().family(), s.font.face);
     QCOMPARE(o.memo.font().pointSize(), 13);
     QCOMPARE(o.memo.palette().color(QPalette::Text), QColor(255, 0, 0));
-    QCOMPARE(notearea::background(&o.memo), color::BtnFace);
+    QCOMPARE(o.memo.background(), color::BtnFace);
     QVERIFY(!o.child<QCheckBox>("CheckBox1")->isChecked());
     QVERIFY(o.child<QCheckBox>("CheckBox2")->isChecked());
     QVERIFY(o.child<QCheckBox>("CheckBox3")->isChecked());
@@ -309,7 +287,7 @@ void OptionsWindowTest::settingsGoIntoTheirHomesAndBack() {
     o.click("CheckBox2");
     QVERIFY(!o.form->cursorMove());
     // "bgclr" lives in the note area: a change there is what OK saves.
-    notearea::setBackground(&o.memo, TColor(0x123456));
+    o.memo.setBackground(TColor(0x123456));
     QCOMPARE(o.form->takeSettings().background, TColor(0x123456));
 }
 
@@ -318,7 +296,7 @@ void OptionsWindowTest::okSavesSettingsThenNoteThenRestarts() {
     Settings s = sampleSettings();
     s.font.face = QStringLiteral("Courier New"); // blanks are written as they are
     o.form->putSettings(s);
-    notearea::setText(&o.memo, QStringLiteral("first line\nsecond line"));
+    o.memo.setText(QStringLiteral("first line\nsecond line"));
     o.show();
     o.click("CheckBox1"); // minimize on
 
@@ -380,7 +358,7 @@ void OptionsWindowTest::okSavesSettingsThenNoteThenRestarts() {
 void OptionsWindowTest::okWithRefusedSettingsWriteStaysOpen() {
     Options o;
     QVERIFY(QDir(o.folder).mkdir(QStringLiteral("settings.bwk"))); // cannot be written as a file
-    notearea::setText(&o.memo, QStringLiteral("typed"));
+    o.memo.setText(QStringLiteral("typed"));
     o.show();
     o.click("Button4");
     QCOMPARE(o.errors, QStringList{QStringLiteral("Unable to write to %1").arg(o.settingsPath())});
@@ -407,7 +385,7 @@ void OptionsWindowTest::okWithRefusedNoteSaveHasHiddenTheWindow() {
 void OptionsWindowTest::okWithoutANewInstanceKeepsRunning() {
     Options o;
     o.startSucceeds = false;
-    notearea::setText(&o.memo, QStringLiteral("kept"));
+    o.memo.setText(QStringLiteral("kept"));
     o.show();
     o.click("Button4");
     QCOMPARE(o.errors,
@@ -422,7 +400,7 @@ void OptionsWindowTest::closeButtonOnlyHides() {
     Options o;
     o.show();
     o.click("CheckBox2");
-    notearea::setBackground(&o.memo, TColor(0x00FF00));
+    o.memo.setBackground(TColor(0x00FF00));
     QVERIFY(o.form->close());
     QVERIFY(!o.form->isVisible());
     QVERIFY(QDir(o.folder).isEmpty());
@@ -430,7 +408,7 @@ void OptionsWindowTest::closeButtonOnlyHides() {
     QCOMPARE(o.terminated, 0);
     // Values stay in their homes for this run.
     QVERIFY(o.form->cursorMove());
-    QCOMPARE(notearea::background(&o.memo), TColor(0x00FF00));
+    QCOMPARE(o.memo.background(), TColor(0x00FF00));
     o.show();
     QVERIFY(o.child<QCheckBox>("CheckBox2")->isChecked());
 }
@@ -558,16 +536,16 @@ void OptionsWindowTest::changeBackgroundRemembersTheLastChoice() {
 
     choose(QColor(10, 20, 30), true);
     QCOMPARE(opened, QColor(Qt::black)); // black the first time
-    QCOMPARE(notearea::background(&o.memo), TColor(10 | 20 << 8 | 30 << 16));
+    QCOMPARE(o.memo.background(), TColor(10 | 20 << 8 | 30 << 16));
     QCOMPARE(o.memo.palette().color(QPalette::Base), QColor(10, 20, 30));
 
     choose(QColor(200, 0, 0), false);
     QCOMPARE(opened, QColor(10, 20, 30)); // the last confirmed choice
-    QCOMPARE(notearea::background(&o.memo), TColor(10 | 20 << 8 | 30 << 16));
+    QCOMPARE(o.memo.background(), TColor(10 | 20 << 8 | 30 << 16));
 
     choose(QColor(0, 0, 0), true);
     QCOMPARE(opened, QColor(10, 20, 30)); // a cancelled choice is not remembered
-    QCOMPARE(notearea::background(&o.memo), color::Black);
+    QCOMPARE(o.memo.background(), color::Black);
     QVERIFY(o.errors.isEmpty());
 }
 
