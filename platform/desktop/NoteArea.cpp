@@ -3,29 +3,77 @@
 #include <QEvent>
 #include <QGuiApplication>
 #include <QStyleHints>
+#include <QTextCursor>
 #include <QTextDocument>
 #include <QTimer>
 
+namespace {
+// Each line break in the document is a paragraph separator (Enter) or a line separator (Shift+Enter).
+void plainLineBreaks(QString &text) {
+    for (QChar &c : text) {
+        if (c == QChar::ParagraphSeparator || c == QChar::LineSeparator)
+            c = u'\n';
+    }
+}
+} // namespace
+
 NoteArea::NoteArea(QWidget *parent)
-    : QPlainTextEdit(parent) {}
+    : QPlainTextEdit(parent) {
+    connect(document(), &QTextDocument::contentsChange, this, &NoteArea::followChange);
+}
 
 NoteArea::~NoteArea() {
     blinkCaret();
 }
 
-QString NoteArea::text() const {
+QString NoteArea::documentText() const {
     // toPlainText() would turn no-break spaces into plain ones; the raw text keeps every character and
     // marks each line break with a paragraph separator (Shift+Enter inserts a line separator).
     QString raw = document()->toRawText();
-    for (QChar &c : raw) {
-        if (c == QChar::ParagraphSeparator || c == QChar::LineSeparator)
-            c = u'\n';
-    }
+    plainLineBreaks(raw);
     return raw;
 }
 
 void NoteArea::setText(const QString &text) {
     setPlainText(text);
+}
+
+void NoteArea::followChange(int position, int removed, int added) {
+    // The document ends in a paragraph separator that is not part of the text; a change that replaces
+    // everything (setPlainText, clear) counts it on both sides.
+    const qsizetype length = document()->characterCount() - 1;
+    if (position < 0 || position > m_text.size() || position > length) {
+        resync();
+        return;
+    }
+    const qsizetype gone = qMin<qsizetype>(removed, m_text.size() - position);
+    const qsizetype come = qMin<qsizetype>(added, length - position);
+    QString inserted;
+    if (come > 0) {
+        QTextCursor cursor(document());
+        cursor.setPosition(position);
+        cursor.setPosition(int(position + come), QTextCursor::KeepAnchor);
+        inserted = cursor.selectedText();
+        plainLineBreaks(inserted);
+    }
+    // A change of format alone (a new font) reports its characters as removed and added again.
+    if (gone == come && QStringView(m_text).mid(position, gone) == inserted)
+        return;
+    m_text.replace(position, gone, inserted);
+    if (m_text.size() != length) {
+        resync();
+        return;
+    }
+    ++m_revision;
+    emit textEdited();
+}
+
+// Never seen; but the copy is what gets saved, so it must never drift from what the user sees.
+void NoteArea::resync() {
+    qWarning("NoteArea: a change of the document could not be followed; its text is read afresh");
+    m_text = documentText();
+    ++m_revision;
+    emit textEdited();
 }
 
 void NoteArea::setFontSpec(const FontSpec &font) {

@@ -18,10 +18,14 @@ public:
     explicit NoteArea(QWidget *parent = nullptr);
     ~NoteArea() override;
 
-    // The whole text with '\n' line breaks, exactly as typed (no character is replaced).
-    QString text() const;
+    // The whole text with '\n' line breaks, exactly as typed (no character is replaced). A copy kept
+    // current with every change, so taking it costs nothing, whatever the note's length: it can be handed
+    // to another thread as it is.
+    QString text() const { return m_text; }
     // Replaces the whole text.
     void setText(const QString &text);
+    // Counts the changes of the text (not of its look); grows by one or more with each.
+    quint64 revision() const { return m_revision; }
 
     // Face, size, character set and colour, in this order; the style stays as it is.
     void setFontSpec(const FontSpec &font);
@@ -37,15 +41,28 @@ public:
     // blinking again, and so does the focus leaving the area (for the other windows' fields).
     void restCaretWhenIdle(int idleMs);
 
+signals:
+    // The text changed (typing, pasting, deleting, undo, setText); its look changing is no change.
+    void textEdited();
+
 protected:
     bool event(QEvent *event) override;
     bool viewportEvent(QEvent *event) override;
 
 private:
+    // Brings the copy of the text up to date with a change of the document: `removed` characters at
+    // `position` gave way to `added` ones.
+    void followChange(int position, int removed, int added);
+    // The document's whole text, read out of it: the slow way, for a change the copy cannot follow.
+    QString documentText() const;
+    void resync();
+
     // Input wakes the caret and starts the idle time again; the focus leaving lets it blink as usual.
     void noteInput(QEvent::Type type);
     void blinkCaret();
 
+    QString m_text;
+    quint64 m_revision = 0;
     TColor m_background = color::Window;
     quint8 m_charset = FontSpec().charset;
     int m_flashTime = 0;

@@ -1,0 +1,167 @@
+// The note area's copy of its text: it follows every kind of change exactly, and only real changes of
+// the text count as changes.
+#include "platform/desktop/NoteArea.h"
+
+#include <QApplication>
+#include <QRegularExpression>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTextDocument>
+
+#include <functional>
+
+namespace {
+
+// The document's text read out of it the slow way, as the copy must be.
+QString documentText(const NoteArea &area) {
+    QString raw = area.document()->toRawText();
+    for (QChar &c : raw) {
+        if (c == QChar::ParagraphSeparator || c == QChar::LineSeparator)
+            c = u'\n';
+    }
+    return raw;
+}
+
+void moveCaret(NoteArea &area, int position, int anchor = -1) {
+    QTextCursor cursor = area.textCursor();
+    cursor.setPosition(anchor < 0 ? position : anchor);
+    if (anchor >= 0)
+        cursor.setPosition(position, QTextCursor::KeepAnchor);
+    area.setTextCursor(cursor);
+}
+
+using Edit = std::function<void(NoteArea &)>;
+
+} // namespace
+
+Q_DECLARE_METATYPE(Edit)
+
+class NoteAreaTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void copyFollowsEveryChange_data();
+    void copyFollowsEveryChange();
+    void lookChangesAreNoChange();
+    void largeNoteIsTakenWithoutACopy();
+};
+
+// The copy never falls back on reading the whole document, which would hide a change it missed.
+void NoteAreaTest::init() {
+    QTest::failOnWarning(QRegularExpression(QStringLiteral("^NoteArea:")));
+}
+
+void NoteAreaTest::copyFollowsEveryChange_data() {
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<Edit>("edit");
+    QTest::addColumn<QString>("expected");
+
+    const auto keys = [](QString text) { return Edit([text](NoteArea &a) { QTest::keyClicks(&a, text); }); };
+    QTest::newRow("typing into an empty note") << QString() << keys(QStringLiteral("abc")) << "abc";
+    QTest::newRow("Enter at the end") << "ab" << Edit([](NoteArea &a) {
+        moveCaret(a, 2);
+        QTest::keyClick(&a, Qt::Key_Return);
+        QTest::keyClicks(&a, QStringLiteral("c"));
+    }) << "ab\nc";
+    QTest::newRow("Shift+Enter breaks the line inside a paragraph") << "ab" << Edit([](NoteArea &a) {
+        moveCaret(a, 1);
+        QTest::keyClick(&a, Qt::Key_Return, Qt::ShiftModifier);
+    }) << "a\nb";
+    QTest::newRow("Backspace joins two lines") << "one\ntwo" << Edit([](NoteArea &a) {
+        moveCaret(a, 4);
+        QTest::keyClick(&a, Qt::Key_Backspace);
+    }) << "onetwo";
+    QTest::newRow("Delete in the middle") << "abcdef" << Edit([](NoteArea &a) {
+        moveCaret(a, 2);
+        QTest::keyClick(&a, Qt::Key_Delete);
+    }) << "abdef";
+    QTest::newRow("typing over a selection across lines") << "one\ntwo\nthree" << Edit([](NoteArea &a) {
+        moveCaret(a, 9, 2);
+        QTest::keyClicks(&a, QStringLiteral("X"));
+    }) << "onXhree";
+    QTest::newRow("typing over everything") << "old\ntext" << Edit([](NoteArea &a) {
+        a.selectAll();
+        QTest::keyClicks(&a, QStringLiteral("new"));
+    }) << "new";
+    QTest::newRow("pasting several lines in the middle") << "ad" << Edit([](NoteArea &a) {
+        moveCaret(a, 1);
+        a.insertPlainText(QStringLiteral("b\nc\n"));
+    }) << "ab\nc\nd";
+    QTest::newRow("characters outside the BMP and no-break spaces") << "x" << Edit([](NoteArea &a) {
+        moveCaret(a, 1);
+        a.insertPlainText(QStringLiteral("\u00a0\U0001F600\u00e9"));
+    }) << QStringLiteral("x\u00a0\U0001F600\u00e9");
+    QTest::newRow("undo and redo") << "base" << Edit([](NoteArea &a) {
+        moveCaret(a, 4);
+        QTest::keyClicks(&a, QStringLiteral(" one"));
+        a.undo();
+        a.undo();
+        a.redo();
+    }) << "base one";
+    QTest::newRow("setText replaces all")
+        << "old" << Edit([](NoteArea &a) { a.setText(QStringLiteral("first\nsecond")); }) << "first\nsecond";
+    QTest::newRow("clear") << "a\nb" << Edit([](NoteArea &a) { a.clear(); }) << "";
+    QTest::newRow("append adds a paragraph")
+        << "a" << Edit([](NoteArea &a) { a.appendPlainText(QStringLiteral("b")); }) << "a\nb";
+    QTest::newRow("empty lines at the end") << "a" << Edit([](NoteArea &a) {
+        moveCaret(a, 1);
+        QTest::keyClick(&a, Qt::Key_Return);
+        QTest::keyClick(&a, Qt::Key_Return);
+    }) << "a\n\n";
+}
+
+void NoteAreaTest::copyFollowsEveryChange() {
+    QFETCH(QString, start);
+    QFETCH(Edit, edit);
+    QFETCH(QString, expected);
+    NoteArea area;
+    area.show();
+    area.setFocus();
+    area.setText(start);
+    QCOMPARE(area.text(), start);
+    const quint64 before = area.revision();
+    QSignalSpy edited(&area, &NoteArea::textEdited);
+
+    edit(area);
+    QCOMPARE(documentText(area), expected); // the edit did what the row says
+    QCOMPARE(area.text(), expected);
+    QCOMPARE(area.revision() > before, expected != start);
+    QCOMPARE(!edited.isEmpty(), expected != start);
+}
+
+void NoteAreaTest::lookChangesAreNoChange() {
+    NoteArea area;
+    area.setText(QStringLiteral("some\ntext"));
+    const quint64 revision = area.revision();
+    QSignalSpy edited(&area, &NoteArea::textEdited);
+    area.setFontSpec(FontSpec{QStringLiteral("DejaVu Sans"), 14, 204, TColor(0x0000FF)});
+    area.setBackground(TColor(0x00FF00));
+    area.setFont(QFont(QStringLiteral("DejaVu Serif"), 20));
+    QCOMPARE(area.revision(), revision);
+    QVERIFY(edited.isEmpty());
+    QCOMPARE(area.text(), QStringLiteral("some\ntext"));
+    QCOMPARE(area.charset(), quint8(204));
+    QCOMPARE(area.background(), TColor(0x00FF00));
+}
+
+// Taking the text of a large note shares it instead of copying it, and a key press afterwards changes
+// only the note area's copy.
+void NoteAreaTest::largeNoteIsTakenWithoutACopy() {
+    NoteArea area;
+    QString large;
+    for (int i = 0; i < 100000; ++i)
+        large += QStringLiteral("line %1 of a long note\n").arg(i);
+    area.setText(large);
+    const QString taken = area.text();
+    QVERIFY(taken.constData() == area.text().constData());
+    moveCaret(area, 5);
+    QTest::keyClicks(&area, QStringLiteral("Z"));
+    QCOMPARE(taken, large);
+    QCOMPARE(area.text().size(), large.size() + 1);
+    QCOMPARE(area.text().at(5), u'Z');
+    QCOMPARE(area.text(), documentText(area));
+}
+
+QTEST_MAIN(NoteAreaTest)
+#include "tst_notearea.moc"
