@@ -3,6 +3,8 @@
 //   xprobe grab KEYSYM MODS...    holds a passive grab on the root window (as another program would)
 //                                 until stdin closes; prints "grabbed" or "refused"
 //   xprobe wmstate WINDOW         prints the window's _NET_WM_STATE atoms, one a line
+//   xprobe activate WINDOW TIME   asks the window manager to activate the window, as a program asks
+//                                 for its own window (_NET_ACTIVE_WINDOW, source 1) at that X time
 #include <xcb/xcb.h>
 #include <xcb/xcb_keysyms.h>
 
@@ -49,7 +51,8 @@ uint16_t modifierMask(const char *name) {
 
 int main(int argc, char **argv) {
     if (argc < 3) {
-        fprintf(stderr, "usage: xprobe owner SELECTION | grab KEYSYM [MODS...] | wmstate WINDOW\n");
+        fprintf(stderr, "usage: xprobe owner SELECTION | grab KEYSYM [MODS...] | wmstate WINDOW | "
+                        "activate WINDOW TIME\n");
         return 2;
     }
     int screenNumber = 0;
@@ -110,6 +113,19 @@ int main(int argc, char **argv) {
                 printf("%s\n", atomName(c, atoms[i]).c_str());
             free(r);
         }
+        return 0;
+    }
+    if (command == "activate" && argc > 3) {
+        xcb_client_message_event_t event{};
+        event.response_type = XCB_CLIENT_MESSAGE;
+        event.format = 32;
+        event.window = xcb_window_t(strtoul(argv[2], nullptr, 0));
+        event.type = atom(c, "_NET_ACTIVE_WINDOW");
+        event.data.data32[0] = 1; // a normal program, not a pager
+        event.data.data32[1] = uint32_t(strtoul(argv[3], nullptr, 0));
+        xcb_send_event(c, 0, root, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                       reinterpret_cast<const char *>(&event));
+        free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr)); // sent before we leave
         return 0;
     }
     fprintf(stderr, "xprobe: unknown command %s\n", argv[1]);
