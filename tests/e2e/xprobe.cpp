@@ -65,6 +65,12 @@ int main(int argc, char **argv) {
     for (int i = 0; i < screenNumber; ++i)
         xcb_screen_next(&it);
     xcb_window_t root = it.data->root;
+    // Disconnected on every way out: the sanitizer pass would count the connection as a leak and fail
+    // the probe.
+    struct Disconnect {
+        xcb_connection_t *c;
+        ~Disconnect() { xcb_disconnect(c); }
+    } disconnect{c};
 
     const std::string command = argv[1];
     if (command == "owner") {
@@ -99,7 +105,6 @@ int main(int argc, char **argv) {
         while (read(0, buffer, sizeof buffer) > 0) {
         }
         xcb_key_symbols_free(symbols);
-        xcb_disconnect(c);
         return ok ? 0 : 1;
     }
     if (command == "wmstate") {
