@@ -32,11 +32,6 @@ constexpr TShortCut AltF4 = 32883;
 constexpr TShortCut AltO = 32847;
 constexpr TShortCut AltA = 32833;
 
-// The shortcut only shows beside the caption: the menu belongs to no window, so the keys do nothing.
-QString menuCaption(const QString &caption, TShortCut shortCut) {
-    return caption + u'\t' + shortcut::toText(shortCut);
-}
-
 QIcon programIcon() {
     QIcon icon;
     for (int size : {16, 22, 24, 32, 48, 64})
@@ -105,15 +100,17 @@ void TForm1::createTrayIcon() {
     QAction *saveAs = m_popupMenu->addAction(QStringLiteral("Save as..."), this, &TForm1::Saveas1Click);
     saveAs->setObjectName(QStringLiteral("Saveas1"));
     m_popupMenu->addSeparator()->setObjectName(QStringLiteral("N1"));
-    QAction *exit =
-        m_popupMenu->addAction(menuCaption(QStringLiteral("Exit"), AltF4), this, &TForm1::Exit1Click);
-    exit->setObjectName(QStringLiteral("Exit1"));
-    QAction *options =
-        m_popupMenu->addAction(menuCaption(QStringLiteral("Options"), AltO), this, &TForm1::Options1Click);
-    options->setObjectName(QStringLiteral("Options1"));
-    QAction *about =
-        m_popupMenu->addAction(menuCaption(QStringLiteral("About"), AltA), this, &TForm1::About1Click);
-    about->setObjectName(QStringLiteral("About1"));
+    // The shortcuts only show beside the captions: the menu belongs to no window, so the keys do nothing.
+    const auto addItem = [this](const QString &caption, TShortCut shown, const char *name,
+                                void (TForm1::*handler)()) {
+        auto *item = new TrayMenuItem(caption, shown, m_popupMenu);
+        item->setObjectName(QLatin1String(name));
+        m_popupMenu->addAction(item);
+        connect(item, &QAction::triggered, this, handler);
+    };
+    addItem(QStringLiteral("Exit"), AltF4, "Exit1", &TForm1::Exit1Click);
+    addItem(QStringLiteral("Options"), AltO, "Options1", &TForm1::Options1Click);
+    addItem(QStringLiteral("About"), AltA, "About1", &TForm1::About1Click);
 
     m_tray = new TrayIcon(windowIcon(), this);
     m_tray->setObjectName(QStringLiteral("CoolTrayIcon1"));

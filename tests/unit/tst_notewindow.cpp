@@ -488,11 +488,15 @@ void NoteWindowTest::menuItems() {
     const QList<QAction *> actions = menu->actions();
     QCOMPARE(actions.size(), 5);
     const QStringList names = {"Saveas1", "N1", "Exit1", "Options1", "About1"};
-    const QStringList texts = {"Save as...", "", "Exit\tAlt+F4", "Options\tAlt+O", "About\tAlt+A"};
+    const QStringList texts = {"Save as...", "", "Exit", "Options", "About"};
+    const QStringList shortcuts = {"", "", "Alt+F4", "Alt+O", "Alt+A"};
     for (int i = 0; i < actions.size(); ++i) {
         QCOMPARE(actions.at(i)->objectName(), names.at(i));
         QCOMPARE(actions.at(i)->text(), texts.at(i));
-        QVERIFY(actions.at(i)->shortcut().isEmpty()); // the keys only show; they run nothing
+        QCOMPARE(actions.at(i)->shortcut().toString(), shortcuts.at(i));
+        // The keys only show; they run nothing.
+        if (!shortcuts.at(i).isEmpty())
+            QVERIFY(qobject_cast<TrayMenuItem *>(actions.at(i)));
     }
     QVERIFY(actions.at(1)->isSeparator());
     QCOMPARE(menu->defaultAction(), nullptr);
