@@ -5,10 +5,14 @@
 #include "platform/desktop/Application.h"
 #include "platform/desktop/Fonts.h"
 #include "platform/desktop/GlobalHotKeyBackend.h"
+#include "platform/desktop/SingleInstance.h"
+#include "platform/desktop/WindowActivation.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QProcess>
 
+#include <cstdio>
 #include <cstdlib>
 
 namespace {
@@ -22,6 +26,15 @@ void saveNoteOnAbruptExit() {
         s_noteWindow->saveQuietly();
 }
 
+// The launcher's start-up notification id (X11) or activation token (Wayland) of this start; the running
+// instance needs it to be granted the focus when this start hands over to it.
+QByteArray launchStartupId() {
+    QByteArray id = qgetenv("DESKTOP_STARTUP_ID");
+    if (id.isEmpty())
+        id = qgetenv("XDG_ACTIVATION_TOKEN");
+    return id;
+}
+
 } // namespace
 
 int main(int argc, char *argv[]) {
@@ -29,7 +42,34 @@ int main(int argc, char *argv[]) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "xcb;wayland");
 
+    // Read before Qt's X11 platform takes it for the first window it maps.
+    const QByteArray startupId = launchStartupId();
+
     QApplication qtApp(argc, argv);
+
+    // Both files live beside the executable, whatever the working directory.
+    const QString folder = QDir(QCoreApplication::applicationDirPath()).absolutePath() + u'/';
+
+    // One note, one program: when this folder's note is open already, that instance shows it and this
+    // start ends before it reads or writes anything. Destroyed last, so the claim lasts until the windows
+    // have saved what they save.
+    SingleInstance instance(folder);
+    switch (instance.claim(startupId)) {
+    case SingleInstance::Claim::Taken:
+        break;
+    case SingleInstance::Claim::HandedOver:
+        return 0;
+    case SingleInstance::Claim::NoAnswer:
+        std::fprintf(stderr, "Blotwick: %s; it keeps the note of %s.\n", qPrintable(instance.errorString()),
+                     qPrintable(QDir::toNativeSeparators(folder)));
+        return 1;
+    case SingleInstance::Claim::Failed:
+        // Better a second window than no note at all.
+        std::fprintf(stderr, "Blotwick: cannot tell whether another instance runs (%s); starting anyway.\n",
+                     qPrintable(instance.errorString()));
+        break;
+    }
+
     QApplication::setQuitOnLastWindowClosed(false);
     QApplication::setApplicationVersion(QStringLiteral(BLOTWICK_VERSION));
     provideWindowsFonts();
@@ -38,9 +78,6 @@ int main(int argc, char *argv[]) {
     application.setTitle(QStringLiteral("Blotwick"));
     application.watchTerminationSignals();
 
-    // Both files live beside the executable, whatever the working directory.
-    const QString folder = QDir(QCoreApplication::applicationDirPath()).absolutePath() + u'/';
-
     // The window set, in its fixed order; each lives until the program ends.
     TForm1 form1(folder, GlobalHotKey::Backend::system());
     application.setMainWindow(&form1);
@@ -48,6 +85,24 @@ int main(int argc, char *argv[]) {
     TForm3 form3;
     TDeleteask deleteAsk(form1.noteArea());
     form1.setWindows(&form2, &form3, &deleteAsk);
+
+    // A later start shows the note as the show command does, and brings it forward even when it is on
+    // screen already.
+    QObject::connect(&instance, &SingleInstance::showRequested, &form1, [&form1](const QByteArray &id) {
+        prepareActivation(&form1, id);
+        form1.fisHotKey1HotKey();
+        bringForward(&form1, id);
+    });
+    // The OK restart: the successor must find the folder free, and when it cannot be started this
+    // instance goes on holding it.
+    form2.setProgramStarter([&instance](const QString &program) {
+        instance.release();
+        if (QProcess::startDetached(program, {}))
+            return true;
+        if (!instance.reclaim())
+            std::fprintf(stderr, "Blotwick: %s.\n", qPrintable(instance.errorString()));
+        return false;
+    });
 
     s_noteWindow = &form1;
     std::atexit(saveNoteOnAbruptExit);

@@ -5,12 +5,18 @@
 //   xprobe wmstate WINDOW         prints the window's _NET_WM_STATE atoms, one a line
 //   xprobe activate WINDOW TIME   asks the window manager to activate the window, as a program asks
 //                                 for its own window (_NET_ACTIVE_WINDOW, source 1) at that X time
+//   xprobe time now               prints the X server's time (as a launcher puts it in a start-up id)
+//   xprobe startupinfo SECONDS    prints "listening", then each start-up notification message sent to
+//                                 the root window, one a line, for SECONDS
 #include <xcb/xcb.h>
 #include <xcb/xcb_keysyms.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <map>
+#include <poll.h>
 #include <string>
 #include <unistd.h>
 
@@ -52,7 +58,7 @@ uint16_t modifierMask(const char *name) {
 int main(int argc, char **argv) {
     if (argc < 3) {
         fprintf(stderr, "usage: xprobe owner SELECTION | grab KEYSYM [MODS...] | wmstate WINDOW | "
-                        "activate WINDOW TIME\n");
+                        "activate WINDOW TIME | time now | startupinfo SECONDS\n");
         return 2;
     }
     int screenNumber = 0;
@@ -131,6 +137,64 @@ int main(int argc, char **argv) {
         xcb_send_event(c, 0, root, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
                        reinterpret_cast<const char *>(&event));
         free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr)); // sent before we leave
+        return 0;
+    }
+    if (command == "time") {
+        // The server stamps the change of a property of our own window with its current time.
+        const xcb_window_t w = xcb_generate_id(c);
+        const uint32_t mask = XCB_EVENT_MASK_PROPERTY_CHANGE;
+        xcb_create_window(c, XCB_COPY_FROM_PARENT, w, root, 0, 0, 1, 1, 0, XCB_WINDOW_CLASS_INPUT_ONLY,
+                          XCB_COPY_FROM_PARENT, XCB_CW_EVENT_MASK, &mask);
+        xcb_change_property(c, XCB_PROP_MODE_REPLACE, w, XCB_ATOM_WM_NAME, XCB_ATOM_STRING, 8, 1, "t");
+        xcb_flush(c);
+        while (xcb_generic_event_t *e = xcb_wait_for_event(c)) {
+            if ((e->response_type & 0x7F) == XCB_PROPERTY_NOTIFY) {
+                printf("%u\n", reinterpret_cast<xcb_property_notify_event_t *>(e)->time);
+                free(e);
+                return 0;
+            }
+            free(e);
+        }
+        return 1;
+    }
+    if (command == "startupinfo") {
+        const xcb_atom_t begin = atom(c, "_NET_STARTUP_INFO_BEGIN");
+        const xcb_atom_t more = atom(c, "_NET_STARTUP_INFO");
+        const uint32_t mask = XCB_EVENT_MASK_PROPERTY_CHANGE;
+        xcb_change_window_attributes(c, root, XCB_CW_EVENT_MASK, &mask);
+        free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr)); // the selection is in place
+        printf("listening\n");
+        fflush(stdout);
+        // Messages come in pieces of 20 bytes per sending window until the piece with the NUL.
+        std::map<xcb_window_t, std::string> partial;
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(atoi(argv[2]));
+        while (std::chrono::steady_clock::now() < end) {
+            xcb_generic_event_t *e = xcb_poll_for_event(c);
+            if (!e) {
+                if (xcb_connection_has_error(c))
+                    return 1;
+                pollfd fd = {xcb_get_file_descriptor(c), POLLIN, 0};
+                poll(&fd, 1, 50);
+                continue;
+            }
+            if ((e->response_type & 0x7F) == XCB_CLIENT_MESSAGE) {
+                const auto *m = reinterpret_cast<xcb_client_message_event_t *>(e);
+                if (m->format == 8 && (m->type == begin || m->type == more)) {
+                    std::string &text = partial[m->window];
+                    if (m->type == begin)
+                        text.clear();
+                    const char *data = reinterpret_cast<const char *>(m->data.data8);
+                    const size_t n = strnlen(data, 20);
+                    text.append(data, n);
+                    if (n < 20) {
+                        printf("%s\n", text.c_str());
+                        fflush(stdout);
+                        partial.erase(m->window);
+                    }
+                }
+            }
+            free(e);
+        }
         return 0;
     }
     fprintf(stderr, "xprobe: unknown command %s\n", argv[1]);

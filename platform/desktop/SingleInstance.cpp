@@ -1,0 +1,252 @@
+#include "platform/desktop/SingleInstance.h"
+
+#include <QCryptographicHash>
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLocalServer>
+#include <QLocalSocket>
+#include <QLockFile>
+
+#include <cerrno>
+#include <cstring>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+namespace {
+
+// The longest path a local socket may have, its terminating NUL aside.
+constexpr qsizetype MaxSocketPath = sizeof(sockaddr_un::sun_path) - 1;
+// "blotwick-" and 32 hex digits.
+constexpr qsizetype SocketNameLength = 41;
+// A request is one short line; anything longer is not ours.
+constexpr qint64 MaxRequest = 1024;
+constexpr int ConnectTimeoutMs = 5000;
+constexpr int LockTimeoutMs = 10000;
+// An instance that ends while it is asked is asked again; this many times at most.
+constexpr int MaxAttempts = 5;
+
+const QByteArray ShowCommand = QByteArrayLiteral("show");
+const QByteArray ShownAnswer = QByteArrayLiteral("shown\n");
+
+// The folder is this user's alone: a real folder (not a link), owned by the user, that nobody else may
+// write into.
+bool isPrivateFolder(const QString &path, QString *why) {
+    struct stat st = {};
+    if (::lstat(QFile::encodeName(path).constData(), &st) != 0) {
+        *why = QStringLiteral("%1: %2").arg(path, QString::fromLocal8Bit(std::strerror(errno)));
+        return false;
+    }
+    if (!S_ISDIR(st.st_mode) || st.st_uid != ::getuid()) {
+        *why = QStringLiteral("%1 is not a folder of this user").arg(path);
+        return false;
+    }
+    if ((st.st_mode & (S_IWGRP | S_IWOTH)) != 0) {
+        *why = QStringLiteral("%1 may be written by other users").arg(path);
+        return false;
+    }
+    return true;
+}
+
+bool fitsSocketName(const QString &folder) {
+    return QFile::encodeName(folder).size() + 1 + SocketNameLength <= MaxSocketPath;
+}
+
+// Only printable ASCII without blanks passes, as start-up ids and activation tokens are; anything else is
+// dropped rather than passed on half.
+QByteArray cleanStartupId(const QByteArray &id) {
+    if (id.size() > MaxRequest / 2)
+        return {};
+    for (const char c : id) {
+        if (c <= ' ' || c > '~')
+            return {};
+    }
+    return id;
+}
+
+} // namespace
+
+QString SingleInstance::runtimeFolder(QString *error) {
+    QString why;
+    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    if (!runtime.isEmpty() && isPrivateFolder(runtime, &why) && fitsSocketName(runtime))
+        return QDir::cleanPath(runtime);
+
+    // A folder of our own beside everybody else's: made only for this user, and checked, since someone
+    // else may have made it first.
+    const QString own = QDir::cleanPath(QDir::tempPath()) + QStringLiteral("/blotwick-%1").arg(::getuid());
+    const QByteArray encoded = QFile::encodeName(own);
+    if (::mkdir(encoded.constData(), 0700) != 0 && errno != EEXIST) {
+        why = QStringLiteral("%1: %2").arg(own, QString::fromLocal8Bit(std::strerror(errno)));
+    } else if (isPrivateFolder(own, &why)) {
+        if (fitsSocketName(own))
+            return own;
+        why = QStringLiteral("%1: the path is too long for a local socket").arg(own);
+    }
+    if (error)
+        *error = why;
+    return {};
+}
+
+SingleInstance::SingleInstance(const QString &folder, QObject *parent)
+    : QObject(parent) {
+    const QString runtime = runtimeFolder(&m_error);
+    if (runtime.isEmpty())
+        return;
+    // Named after the folder's canonical path, so every way of reaching the folder finds the same socket
+    // and any path length fits.
+    const QFileInfo info(folder);
+    QString canonical = info.canonicalFilePath();
+    if (canonical.isEmpty())
+        canonical = QDir::cleanPath(info.absoluteFilePath());
+    const QByteArray hash = QCryptographicHash::hash(canonical.toUtf8(), QCryptographicHash::Sha256).toHex();
+    m_serverPath = runtime + QStringLiteral("/blotwick-") + QString::fromLatin1(hash.left(32));
+}
+
+SingleInstance::~SingleInstance() = default;
+
+bool SingleInstance::isClaimed() const {
+    return m_server && m_server->isListening();
+}
+
+SingleInstance::Claim SingleInstance::claim(const QByteArray &startupId) {
+    if (isClaimed())
+        return Claim::Taken;
+    if (m_serverPath.isEmpty())
+        return Claim::Failed;
+    m_error.clear();
+    QByteArray request = ShowCommand;
+    if (const QByteArray id = cleanStartupId(startupId); !id.isEmpty())
+        request += ' ' + id;
+    request += '\n';
+    for (int i = 0; i < MaxAttempts; ++i) {
+        switch (attempt(&request)) {
+        case Attempt::Taken:
+            return Claim::Taken;
+        case Attempt::HandedOver:
+            return Claim::HandedOver;
+        case Attempt::NoAnswer:
+            return Claim::NoAnswer;
+        case Attempt::Gone:
+            continue;
+        case Attempt::Held:
+        case Attempt::Failed:
+            return Claim::Failed;
+        }
+    }
+    m_error = QStringLiteral("The running instance ended without an answer");
+    return Claim::Failed;
+}
+
+void SingleInstance::release() {
+    m_server.reset(); // closing removes the socket
+}
+
+bool SingleInstance::reclaim() {
+    if (isClaimed())
+        return true;
+    if (m_serverPath.isEmpty())
+        return false;
+    m_error.clear();
+    switch (attempt(nullptr)) {
+    case Attempt::Taken:
+        return true;
+    case Attempt::Held:
+        m_error = QStringLiteral("Another instance holds %1").arg(m_serverPath);
+        return false;
+    default:
+        return false;
+    }
+}
+
+// One try: under the lock, either the socket answers (someone holds the folder) or it is stale or absent
+// and this process takes it. request is null when only taking counts.
+SingleInstance::Attempt SingleInstance::attempt(const QByteArray *request) {
+    QLockFile lock(m_serverPath + QStringLiteral(".lock"));
+    if (!lock.tryLock(LockTimeoutMs)) {
+        m_error = QStringLiteral("Cannot lock %1").arg(lock.fileName());
+        return Attempt::Failed;
+    }
+    QLocalSocket socket;
+    socket.connectToServer(m_serverPath);
+    if (socket.waitForConnected(ConnectTimeoutMs)) {
+        if (!request)
+            return Attempt::Held;
+        lock.unlock(); // a busy instance may take long to answer; others need not wait for that
+        return handOver(socket, *request);
+    }
+    switch (socket.error()) {
+    case QLocalSocket::ServerNotFoundError:
+    case QLocalSocket::ConnectionRefusedError:
+        // Nobody listens: the socket is left from an instance that died, or there is none.
+        return listen() ? Attempt::Taken : Attempt::Failed;
+    case QLocalSocket::SocketTimeoutError:
+        // It is there but takes no connection now: alive and busy, never to be taken over.
+        if (!request)
+            return Attempt::Held;
+        m_error = QStringLiteral("The running instance does not answer");
+        return Attempt::NoAnswer;
+    default:
+        m_error = socket.errorString();
+        return Attempt::Failed;
+    }
+}
+
+SingleInstance::Attempt SingleInstance::handOver(QLocalSocket &socket, const QByteArray &request) {
+    // The request fits the socket's buffer even while the instance is too busy to take the connection;
+    // it reads it once its event loop runs again.
+    const QDeadlineTimer deadline(m_answerTimeout);
+    socket.write(request);
+    socket.waitForBytesWritten(int(deadline.remainingTime()));
+    while (!socket.canReadLine() && socket.bytesAvailable() <= MaxRequest) {
+        if (!socket.waitForReadyRead(int(deadline.remainingTime()))) {
+            if (socket.state() != QLocalSocket::ConnectedState)
+                return Attempt::Gone; // it ended, or gave its claim up, before it answered
+            m_error = QStringLiteral("The running instance did not answer");
+            return Attempt::NoAnswer;
+        }
+    }
+    if (socket.readLine(MaxRequest) == ShownAnswer)
+        return Attempt::HandedOver;
+    m_error = QStringLiteral("The running instance gave an unknown answer");
+    return Attempt::Failed;
+}
+
+bool SingleInstance::listen() {
+    QLocalServer::removeServer(m_serverPath);
+    auto server = std::make_unique<QLocalServer>();
+    if (!server->listen(m_serverPath)) {
+        m_error = server->errorString();
+        return false;
+    }
+    connect(server.get(), &QLocalServer::newConnection, this, [this] {
+        while (QLocalSocket *client = m_server->nextPendingConnection())
+            serve(client);
+    });
+    m_server = std::move(server);
+    return true;
+}
+
+void SingleInstance::serve(QLocalSocket *client) {
+    connect(client, &QLocalSocket::disconnected, client, &QObject::deleteLater);
+    connect(client, &QLocalSocket::readyRead, this, [this, client] {
+        if (!client->canReadLine()) {
+            if (client->bytesAvailable() > MaxRequest)
+                client->abort();
+            return;
+        }
+        QByteArray line = client->readLine(MaxRequest);
+        line.chop(1);
+        const qsizetype blank = line.indexOf(' ');
+        const QByteArray command = blank < 0 ? line : line.first(blank);
+        if (command != ShowCommand) {
+            client->abort();
+            return;
+        }
+        emit showRequested(blank < 0 ? QByteArray() : cleanStartupId(line.mid(blank + 1)));
+        client->write(ShownAnswer);
+        client->disconnectFromServer();
+    });
+}

@@ -1,0 +1,15 @@
+#pragma once
+
+class QByteArray;
+class QWidget;
+
+// Showing a window on behalf of a program start that handed over to this process. startupId is that
+// start's start-up notification id or activation token, empty when it had none: the window manager
+// grants the focus by it as it would to a window the new start mapped itself.
+
+// Before the window is shown: tells the window manager which start it is shown for.
+void prepareActivation(QWidget *window, const QByteArray &startupId);
+
+// After: brings the window to the front, asks for the focus, and ends the launcher's busy feedback for
+// that start.
+void bringForward(QWidget *window, const QByteArray &startupId);
