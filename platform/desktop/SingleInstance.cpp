@@ -8,6 +8,7 @@
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QLockFile>
+#include <QThread>
 
 #include <cerrno>
 #include <cstring>
@@ -64,6 +65,18 @@ QByteArray cleanStartupId(const QByteArray &id) {
             return {};
     }
     return id;
+}
+
+// QLockFile::tryLock(timeout) sleeps longer and longer between its tries, up to seconds; the lock is
+// held for a moment only, so a start that meets another one tries again at once.
+bool lockSoon(QLockFile &lock) {
+    const QDeadlineTimer deadline(LockTimeoutMs);
+    while (!lock.tryLock(0)) {
+        if (lock.error() != QLockFile::LockFailedError || deadline.hasExpired())
+            return false;
+        QThread::msleep(2);
+    }
+    return true;
 }
 
 } // namespace
@@ -165,7 +178,7 @@ bool SingleInstance::reclaim() {
 // and this process takes it. request is null when only taking counts.
 SingleInstance::Attempt SingleInstance::attempt(const QByteArray *request) {
     QLockFile lock(m_serverPath + QStringLiteral(".lock"));
-    if (!lock.tryLock(LockTimeoutMs)) {
+    if (!lockSoon(lock)) {
         m_error = QStringLiteral("Cannot lock %1").arg(lock.fileName());
         return Attempt::Failed;
     }

@@ -1,0 +1,478 @@
+// The claim on a program folder: the first start takes it, later starts hand over to the holder (also
+// while it is busy), a dead holder's socket is taken over, two folders are two claims, and starts at the
+// same moment leave exactly one holder. Holders run as child processes of this test program
+// ("--hold FOLDER [BUSY_MS]"), as a second start meets a first one in another process.
+#include "platform/desktop/SingleInstance.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QLockFile>
+#include <QProcess>
+#include <QSignalSpy>
+#include <QSocketNotifier>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QThread>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <thread>
+#include <unistd.h>
+
+using namespace std::chrono_literals;
+
+namespace {
+
+const char *claimWord(SingleInstance::Claim claim) {
+    switch (claim) {
+    case SingleInstance::Claim::Taken:
+        return "taken";
+    case SingleInstance::Claim::HandedOver:
+        return "handed-over";
+    case SingleInstance::Claim::NoAnswer:
+        return "no-answer";
+    case SingleInstance::Claim::Failed:
+        break;
+    }
+    return "failed";
+}
+
+// The child's side: claims the folder (with "go", only once a line comes on stdin) and says how it went;
+// a holder then (after staying busy for BUSY_MS without its event loop) prints each show request until
+// its stdin closes.
+int hold(int argc, char *argv[]) {
+    QCoreApplication app(argc, argv);
+    SingleInstance instance(QString::fromLocal8Bit(argv[2]));
+    if (argc > 4 && std::strcmp(argv[4], "go") == 0) {
+        std::printf("ready\n");
+        std::fflush(stdout);
+        char line[8];
+        if (!std::fgets(line, sizeof line, stdin))
+            return 1;
+    }
+    QObject::connect(&instance, &SingleInstance::showRequested, [](const QByteArray &id) {
+        std::printf(id.isEmpty() ? "shown\n" : "shown %s\n", id.constData());
+        std::fflush(stdout);
+    });
+    const SingleInstance::Claim claim = instance.claim(QByteArrayLiteral("child"));
+    std::printf("%s\n", claimWord(claim));
+    std::fflush(stdout);
+    if (claim != SingleInstance::Claim::Taken)
+        return 0;
+    if (const unsigned long busy = std::strtoul(argv[3], nullptr, 10))
+        QThread::msleep(busy);
+    QSocketNotifier input(STDIN_FILENO, QSocketNotifier::Read);
+    QObject::connect(&input, &QSocketNotifier::activated, [&] {
+        char buffer[64];
+        if (::read(STDIN_FILENO, buffer, sizeof buffer) <= 0)
+            QCoreApplication::quit();
+    });
+    return QCoreApplication::exec();
+}
+
+// Leaves the lock file of a process that is gone.
+int lockAndDie(int argc, char *argv[]) {
+    QCoreApplication app(argc, argv);
+    QLockFile lock(QString::fromLocal8Bit(argv[2]));
+    if (!lock.tryLock(0))
+        return 1;
+    std::_Exit(0);
+}
+
+// A holder in a child process.
+class Holder {
+public:
+    // waitForGo: the claim waits for go(), so several can be let loose at the same moment.
+    explicit Holder(const QString &folder, int busyMs = 0, bool waitForGo = false) {
+        QStringList arguments{QStringLiteral("--hold"), folder, QString::number(busyMs)};
+        if (waitForGo)
+            arguments << QStringLiteral("go");
+        m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        m_process.start(QCoreApplication::applicationFilePath(), arguments);
+    }
+    ~Holder() {
+        m_process.closeWriteChannel();
+        if (!m_process.waitForFinished(5000))
+            m_process.kill();
+        m_process.waitForFinished(5000);
+    }
+    // Everything the child printed so far, one entry a line.
+    QStringList lines() {
+        m_output += m_process.readAllStandardOutput();
+        return QString::fromLatin1(m_output).split(u'\n', Qt::SkipEmptyParts);
+    }
+    bool said(const QString &line) { return lines().contains(line); }
+    // How its claim went ("taken", "handed-over"...), empty until it says.
+    QString claim() {
+        const QStringList all = lines();
+        const qsizetype at = all.indexOf(QStringLiteral("ready"));
+        return all.value(at + 1);
+    }
+    void go() { m_process.write("go\n"); }
+    void kill() {
+        m_process.kill();
+        m_process.waitForFinished(5000);
+    }
+    bool finished() const { return m_process.state() == QProcess::NotRunning; }
+
+private:
+    QProcess m_process;
+    QByteArray m_output;
+};
+
+// A socket file left behind by a process that died: bound, but nobody listens.
+bool leaveDeadSocket(const QString &path) {
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address = {};
+    address.sun_family = AF_UNIX;
+    const QByteArray encoded = QFile::encodeName(path);
+    std::memcpy(address.sun_path, encoded.constData(), size_t(encoded.size()) + 1);
+    const bool bound = ::bind(fd, reinterpret_cast<sockaddr *>(&address), sizeof address) == 0;
+    ::close(fd);
+    return bound;
+}
+
+bool isSocket(const QString &path) {
+    struct stat st = {};
+    return ::stat(QFile::encodeName(path).constData(), &st) == 0 && S_ISSOCK(st.st_mode);
+}
+
+} // namespace
+
+class TestSingleInstance : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void firstStartTakesTheFolder();
+    void sameFolderSameSocketOtherFolderOther();
+    void runtimeFolderFallsBackToAPrivateOne_data();
+    void runtimeFolderFallsBackToAPrivateOne();
+    void refusedFallbackFolder();
+    void staleSocketIsTakenOver_data();
+    void staleSocketIsTakenOver();
+    void killedHolderIsTakenOver();
+    void secondStartHandsOver_data();
+    void secondStartHandsOver();
+    void twoFoldersAreTwoClaims();
+    void busyHolderIsWaitedFor();
+    void holderThatNeverAnswersIsLeftAlone();
+    void holderEndingWhileAskedIsTakenOver();
+    void concurrentStartsLeaveOneHolder();
+    void releaseAndReclaim();
+
+private:
+    QString newFolder(const QString &name);
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+    QString m_runtime;
+    QByteArray m_savedRuntime;
+    QByteArray m_savedTmp;
+};
+
+void TestSingleInstance::init() {
+    m_dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_dir->isValid());
+    m_runtime = m_dir->filePath(QStringLiteral("run"));
+    QVERIFY(QDir().mkpath(m_runtime));
+    QVERIFY(QFile::setPermissions(m_runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    m_savedRuntime = qgetenv("XDG_RUNTIME_DIR");
+    m_savedTmp = qgetenv("TMPDIR");
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(m_runtime));
+    // The fallback folder goes into the test's own temporary folder.
+    qputenv("TMPDIR", QFile::encodeName(m_dir->filePath(QStringLiteral("tmp"))));
+    QVERIFY(QDir().mkpath(m_dir->filePath(QStringLiteral("tmp"))));
+}
+
+void TestSingleInstance::cleanup() {
+    qputenv("XDG_RUNTIME_DIR", m_savedRuntime);
+    qputenv("TMPDIR", m_savedTmp);
+    m_dir.reset();
+}
+
+QString TestSingleInstance::newFolder(const QString &name) {
+    const QString path = m_dir->filePath(name);
+    QDir().mkpath(path);
+    return path + u'/';
+}
+
+void TestSingleInstance::firstStartTakesTheFolder() {
+    SingleInstance instance(newFolder(QStringLiteral("app")));
+    QCOMPARE(instance.claim(), SingleInstance::Claim::Taken);
+    QVERIFY(instance.isClaimed());
+    QCOMPARE(QFileInfo(instance.serverPath()).absolutePath(), m_runtime);
+    QVERIFY(isSocket(instance.serverPath()));
+    // Claiming again changes nothing.
+    QCOMPARE(instance.claim(), SingleInstance::Claim::Taken);
+}
+
+void TestSingleInstance::sameFolderSameSocketOtherFolderOther() {
+    const QString folder = newFolder(QStringLiteral("app"));
+    const QString link = m_dir->filePath(QStringLiteral("link"));
+    QVERIFY(QFile::link(folder.chopped(1), link));
+    const QString path = SingleInstance(folder).serverPath();
+    QVERIFY(!path.isEmpty());
+    for (const QString &spelling : {folder.chopped(1), folder + QStringLiteral("../app/"), link + u'/'})
+        QCOMPARE(SingleInstance(spelling).serverPath(), path);
+    QVERIFY(SingleInstance(newFolder(QStringLiteral("other"))).serverPath() != path);
+    // A path far longer than a socket name may be still gets a socket.
+    const QString deep = newFolder(QString(60, u'd') + u'/' + QString(60, u'e') + u'/' + QString(60, u'f'));
+    SingleInstance deepInstance(deep);
+    QCOMPARE(deepInstance.claim(), SingleInstance::Claim::Taken);
+    QVERIFY(deepInstance.serverPath() != path);
+}
+
+void TestSingleInstance::runtimeFolderFallsBackToAPrivateOne_data() {
+    QTest::addColumn<QString>("runtime"); // relative to the test folder; "-" unsets the variable
+    QTest::addColumn<int>("permissions");
+    QTest::newRow("unset") << "-" << 0700;
+    QTest::newRow("missing") << "nowhere" << 0700;
+    QTest::newRow("writable by others") << "shared" << 0777;
+    QTest::newRow("writable by the group") << "group" << 0770;
+    QTest::newRow("too long for a socket") << QString(80, u'l') << 0700;
+}
+
+void TestSingleInstance::runtimeFolderFallsBackToAPrivateOne() {
+    QFETCH(QString, runtime);
+    QFETCH(int, permissions);
+    if (runtime == u'-') {
+        qunsetenv("XDG_RUNTIME_DIR");
+    } else {
+        const QString path = m_dir->filePath(runtime);
+        if (runtime != QStringLiteral("nowhere")) {
+            QVERIFY(QDir().mkpath(path));
+            QVERIFY(::chmod(QFile::encodeName(path).constData(), mode_t(permissions)) == 0);
+        }
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(path));
+    }
+    const QString expected = m_dir->filePath(QStringLiteral("tmp/blotwick-%1").arg(::getuid()));
+    QCOMPARE(SingleInstance::runtimeFolder(), expected);
+    struct stat st = {};
+    QVERIFY(::stat(QFile::encodeName(expected).constData(), &st) == 0);
+    QCOMPARE(st.st_mode & 0777, mode_t(0700));
+    SingleInstance instance(newFolder(QStringLiteral("app")));
+    QCOMPARE(instance.claim(), SingleInstance::Claim::Taken);
+    QVERIFY(instance.serverPath().startsWith(expected + u'/'));
+}
+
+void TestSingleInstance::refusedFallbackFolder() {
+    // Someone made the fallback folder writable for all: it is not used, and nothing is claimed.
+    qunsetenv("XDG_RUNTIME_DIR");
+    const QString fallback = m_dir->filePath(QStringLiteral("tmp/blotwick-%1").arg(::getuid()));
+    QVERIFY(QDir().mkpath(fallback));
+    QVERIFY(::chmod(QFile::encodeName(fallback).constData(), 0777) == 0);
+    QString error;
+    QCOMPARE(SingleInstance::runtimeFolder(&error), QString());
+    QVERIFY2(error.contains(fallback), qPrintable(error));
+    SingleInstance instance(newFolder(QStringLiteral("app")));
+    QCOMPARE(instance.claim(), SingleInstance::Claim::Failed);
+    QVERIFY(!instance.errorString().isEmpty());
+    QVERIFY(QDir(fallback).isEmpty(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot));
+}
+
+void TestSingleInstance::staleSocketIsTakenOver_data() {
+    QTest::addColumn<QString>("leftover");
+    QTest::newRow("socket nobody listens on") << "socket";
+    QTest::newRow("plain file") << "file";
+    QTest::newRow("stale lock file") << "lock";
+}
+
+void TestSingleInstance::staleSocketIsTakenOver() {
+    QFETCH(QString, leftover);
+    SingleInstance instance(newFolder(QStringLiteral("app")));
+    const QString path = instance.serverPath();
+    if (leftover == QStringLiteral("socket")) {
+        QVERIFY(leaveDeadSocket(path));
+    } else if (leftover == QStringLiteral("file")) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    } else {
+        QCOMPARE(QProcess::execute(QCoreApplication::applicationFilePath(),
+                                   {QStringLiteral("--lock"), path + QStringLiteral(".lock")}),
+                 0);
+        QVERIFY(QFile::exists(path + QStringLiteral(".lock")));
+    }
+    QCOMPARE(instance.claim(), SingleInstance::Claim::Taken);
+    QVERIFY(isSocket(path));
+    // And it answers as a holder does.
+    QSignalSpy shown(&instance, &SingleInstance::showRequested);
+    Holder probe(newFolder(QStringLiteral("app")));
+    QTRY_VERIFY(probe.said(QStringLiteral("handed-over")));
+    QCOMPARE(shown.size(), 1);
+}
+
+void TestSingleInstance::killedHolderIsTakenOver() {
+    const QString folder = newFolder(QStringLiteral("app"));
+    SingleInstance instance(folder);
+    {
+        Holder holder(folder);
+        QTRY_VERIFY(holder.said(QStringLiteral("taken")));
+        holder.kill();
+    }
+    QVERIFY(isSocket(instance.serverPath())); // left behind by the killed holder
+    QCOMPARE(instance.claim(), SingleInstance::Claim::Taken);
+}
+
+void TestSingleInstance::secondStartHandsOver_data() {
+    QTest::addColumn<QByteArray>("startupId");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("start-up id") << QByteArray("launcher-4711_TIME123456")
+                                 << "shown launcher-4711_TIME123456";
+    QTest::newRow("none") << QByteArray() << "shown";
+    // Anything that is not one printable word is dropped rather than passed on half.
+    QTest::newRow("with a line break") << QByteArray("id\nshow evil") << "shown";
+    QTest::newRow("with a blank") << QByteArray("two words") << "shown";
+}
+
+void TestSingleInstance::secondStartHandsOver() {
+    QFETCH(QByteArray, startupId);
+    QFETCH(QString, shown);
+    const QString folder = newFolder(QStringLiteral("app"));
+    Holder holder(folder);
+    QTRY_VERIFY(holder.said(QStringLiteral("taken")));
+    SingleInstance second(folder);
+    QCOMPARE(second.claim(startupId), SingleInstance::Claim::HandedOver);
+    QVERIFY(!second.isClaimed());
+    QTRY_COMPARE(holder.lines(), QStringList({QStringLiteral("taken"), shown}));
+}
+
+void TestSingleInstance::twoFoldersAreTwoClaims() {
+    const QString one = newFolder(QStringLiteral("one"));
+    Holder holder(one);
+    QTRY_VERIFY(holder.said(QStringLiteral("taken")));
+    SingleInstance two(newFolder(QStringLiteral("two")));
+    QCOMPARE(two.claim(), SingleInstance::Claim::Taken);
+    SingleInstance oneAgain(one);
+    QCOMPARE(oneAgain.claim(), SingleInstance::Claim::HandedOver);
+    QTRY_VERIFY(holder.said(QStringLiteral("shown")));
+}
+
+void TestSingleInstance::busyHolderIsWaitedFor() {
+    // The holder takes the folder, then does not run its event loop for 1.5 s (a large note loading).
+    const QString folder = newFolder(QStringLiteral("app"));
+    Holder holder(folder, 1500);
+    QTRY_VERIFY(holder.said(QStringLiteral("taken")));
+    SingleInstance second(folder);
+    QElapsedTimer clock;
+    clock.start();
+    QCOMPARE(second.claim(), SingleInstance::Claim::HandedOver);
+    QVERIFY(clock.elapsed() >= 500);
+    QTRY_VERIFY(holder.said(QStringLiteral("shown")));
+}
+
+void TestSingleInstance::holderThatNeverAnswersIsLeftAlone() {
+    const QString folder = newFolder(QStringLiteral("app"));
+    Holder holder(folder, 4000);
+    QTRY_VERIFY(holder.said(QStringLiteral("taken")));
+    SingleInstance second(folder);
+    second.setAnswerTimeout(300ms);
+    QCOMPARE(second.claim(), SingleInstance::Claim::NoAnswer);
+    QVERIFY(!second.isClaimed());
+    QVERIFY(!second.errorString().isEmpty());
+    // The holder still holds the folder and, once free, hears the request.
+    QTRY_VERIFY_WITH_TIMEOUT(holder.said(QStringLiteral("shown")), 10000);
+    SingleInstance third(folder);
+    QCOMPARE(third.claim(), SingleInstance::Claim::HandedOver);
+}
+
+void TestSingleInstance::holderEndingWhileAskedIsTakenOver() {
+    // A holder that is ending (its Exit) takes the connection and closes it without an answer, then its
+    // socket goes: the start asks again and takes the folder.
+    const QString folder = newFolder(QStringLiteral("app"));
+    const QString path = SingleInstance(folder).serverPath();
+    const int listener = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address = {};
+    address.sun_family = AF_UNIX;
+    const QByteArray encoded = QFile::encodeName(path);
+    std::memcpy(address.sun_path, encoded.constData(), size_t(encoded.size()) + 1);
+    QVERIFY(::bind(listener, reinterpret_cast<sockaddr *>(&address), sizeof address) == 0);
+    QVERIFY(::listen(listener, 4) == 0);
+    std::thread ending([&] {
+        const int client = ::accept(listener, nullptr, nullptr);
+        ::unlink(encoded.constData());
+        ::close(listener);
+        ::close(client);
+    });
+    SingleInstance start(folder);
+    const SingleInstance::Claim claim = start.claim();
+    ending.join();
+    QCOMPARE(claim, SingleInstance::Claim::Taken);
+    QVERIFY(isSocket(path));
+}
+
+void TestSingleInstance::concurrentStartsLeaveOneHolder() {
+    // Starts let loose together, a few rounds: the window between finding no holder and listening is
+    // short, and only the lock keeps two of them from both taking the folder.
+    constexpr int Starts = 8;
+    for (int round = 0; round < 6; ++round) {
+        const QString folder = newFolder(QStringLiteral("app%1").arg(round));
+        std::vector<std::unique_ptr<Holder>> starts;
+        for (int i = 0; i < Starts; ++i)
+            starts.push_back(std::make_unique<Holder>(folder, 0, true));
+        const auto all = [&](auto &&condition) {
+            return std::all_of(starts.begin(), starts.end(), [&](auto &start) { return condition(*start); });
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(all([](Holder &h) { return h.said(QStringLiteral("ready")); }), 20000);
+        for (auto &start : starts)
+            start->go();
+        QTRY_VERIFY_WITH_TIMEOUT(all([](Holder &h) { return !h.claim().isEmpty(); }), 20000);
+        int taken = 0;
+        Holder *holder = nullptr;
+        for (auto &start : starts) {
+            if (start->claim() == QStringLiteral("taken")) {
+                ++taken;
+                holder = start.get();
+            } else {
+                QCOMPARE(start->claim(), QStringLiteral("handed-over"));
+                QTRY_VERIFY(start->finished());
+            }
+        }
+        QCOMPARE(taken, 1);
+        QTRY_COMPARE(holder->lines().count(QStringLiteral("shown child")), Starts - 1);
+    }
+}
+
+void TestSingleInstance::releaseAndReclaim() {
+    // The OK restart: the ending instance lets go, the successor takes the folder; when the successor
+    // could not start, the instance takes it back.
+    const QString folder = newFolder(QStringLiteral("app"));
+    SingleInstance instance(folder);
+    QCOMPARE(instance.claim(), SingleInstance::Claim::Taken);
+    instance.release();
+    QVERIFY(!instance.isClaimed());
+    QVERIFY(!QFile::exists(instance.serverPath()));
+    {
+        Holder successor(folder);
+        QTRY_VERIFY(successor.said(QStringLiteral("taken")));
+        QVERIFY(!instance.reclaim());
+        QVERIFY(!instance.isClaimed());
+        QVERIFY(successor.lines().size() == 1); // asking is not a show request
+    }
+    instance.release();
+    QVERIFY(instance.reclaim());
+    QVERIFY(instance.isClaimed());
+    Holder later(folder);
+    QTRY_VERIFY(later.said(QStringLiteral("handed-over")));
+}
+
+int main(int argc, char *argv[]) {
+    if (argc >= 3 && std::strcmp(argv[1], "--hold") == 0)
+        return hold(argc, argv);
+    if (argc >= 3 && std::strcmp(argv[1], "--lock") == 0)
+        return lockAndDie(argc, argv);
+    QCoreApplication app(argc, argv);
+    TestSingleInstance test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_singleinstance.moc"
