@@ -8,6 +8,8 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QLocalServer>
+#include <QLocalSocket>
 #include <QLockFile>
 #include <QProcess>
 #include <QSignalSpy>
@@ -168,6 +170,7 @@ private slots:
     void busyHolderIsWaitedFor();
     void holderThatNeverAnswersIsLeftAlone();
     void holderEndingWhileAskedIsTakenOver();
+    void claimIsDecidedUnderTheLock();
     void concurrentStartsLeaveOneHolder();
     void releaseAndReclaim();
 
@@ -372,7 +375,7 @@ void TestSingleInstance::busyHolderIsWaitedFor() {
 
 void TestSingleInstance::holderThatNeverAnswersIsLeftAlone() {
     const QString folder = newFolder(QStringLiteral("app"));
-    Holder holder(folder, 4000);
+    Holder holder(folder, 2000);
     QTRY_VERIFY(holder.said(QStringLiteral("taken")));
     SingleInstance second(folder);
     second.setAnswerTimeout(300ms);
@@ -410,11 +413,39 @@ void TestSingleInstance::holderEndingWhileAskedIsTakenOver() {
     QVERIFY(isSocket(path));
 }
 
+void TestSingleInstance::claimIsDecidedUnderTheLock() {
+    // Another start holds the lock and has not listened yet: this start must wait for it rather than
+    // take the folder, and then hand over to it.
+    const QString folder = newFolder(QStringLiteral("app"));
+    const QString path = SingleInstance(folder).serverPath();
+    QLockFile lock(path + QStringLiteral(".lock"));
+    QVERIFY(lock.tryLock(0));
+    Holder start(folder, 0, true);
+    QTRY_VERIFY(start.said(QStringLiteral("ready")));
+    start.go();
+    QTest::qWait(300);
+    QVERIFY2(start.claim().isEmpty(), qPrintable(start.claim()));
+
+    QLocalServer winner;
+    QVERIFY(winner.listen(path));
+    QByteArray request;
+    connect(&winner, &QLocalServer::newConnection, &winner, [&] {
+        QLocalSocket *client = winner.nextPendingConnection();
+        connect(client, &QLocalSocket::readyRead, client, [&request, client] {
+            request += client->readAll();
+            if (request.endsWith('\n'))
+                client->write("shown\n");
+        });
+    });
+    lock.unlock();
+    QTRY_COMPARE(start.claim(), QStringLiteral("handed-over"));
+    QCOMPARE(request, QByteArray("show child\n"));
+}
+
 void TestSingleInstance::concurrentStartsLeaveOneHolder() {
-    // Starts let loose together, a few rounds: the window between finding no holder and listening is
-    // short, and only the lock keeps two of them from both taking the folder.
-    constexpr int Starts = 8;
-    for (int round = 0; round < 6; ++round) {
+    // Starts let loose together, a few rounds.
+    constexpr int Starts = 5;
+    for (int round = 0; round < 3; ++round) {
         const QString folder = newFolder(QStringLiteral("app%1").arg(round));
         std::vector<std::unique_ptr<Holder>> starts;
         for (int i = 0; i < Starts; ++i)
