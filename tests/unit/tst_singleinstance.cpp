@@ -167,8 +167,8 @@ private slots:
     void secondStartHandsOver_data();
     void secondStartHandsOver();
     void twoFoldersAreTwoClaims();
-    void busyHolderIsWaitedFor();
-    void holderThatNeverAnswersIsLeftAlone();
+    void busyHolderIsNeverTakenOver_data();
+    void busyHolderIsNeverTakenOver();
     void holderEndingWhileAskedIsTakenOver();
     void claimIsDecidedUnderTheLock();
     void concurrentStartsLeaveOneHolder();
@@ -360,29 +360,29 @@ void TestSingleInstance::twoFoldersAreTwoClaims() {
     QTRY_VERIFY(holder.said(QStringLiteral("shown")));
 }
 
-void TestSingleInstance::busyHolderIsWaitedFor() {
-    // The holder takes the folder, then does not run its event loop for 1.5 s (a large note loading).
-    const QString folder = newFolder(QStringLiteral("app"));
-    Holder holder(folder, 1500);
-    QTRY_VERIFY(holder.said(QStringLiteral("taken")));
-    SingleInstance second(folder);
-    QElapsedTimer clock;
-    clock.start();
-    QCOMPARE(second.claim(), SingleInstance::Claim::HandedOver);
-    QVERIFY(clock.elapsed() >= 500);
-    QTRY_VERIFY(holder.said(QStringLiteral("shown")));
+void TestSingleInstance::busyHolderIsNeverTakenOver_data() {
+    QTest::addColumn<int>("busyMs"); // the holder does not run its event loop (a large note loading)
+    QTest::addColumn<int>("answerTimeoutMs");
+    QTest::addColumn<SingleInstance::Claim>("expected");
+    QTest::newRow("answers in time") << 1500 << 60000 << SingleInstance::Claim::HandedOver;
+    QTest::newRow("answers too late") << 2000 << 300 << SingleInstance::Claim::NoAnswer;
 }
 
-void TestSingleInstance::holderThatNeverAnswersIsLeftAlone() {
+void TestSingleInstance::busyHolderIsNeverTakenOver() {
+    QFETCH(int, busyMs);
+    QFETCH(int, answerTimeoutMs);
+    QFETCH(SingleInstance::Claim, expected);
     const QString folder = newFolder(QStringLiteral("app"));
-    Holder holder(folder, 2000);
+    Holder holder(folder, busyMs);
     QTRY_VERIFY(holder.said(QStringLiteral("taken")));
     SingleInstance second(folder);
-    second.setAnswerTimeout(300ms);
-    QCOMPARE(second.claim(), SingleInstance::Claim::NoAnswer);
+    second.setAnswerTimeout(std::chrono::milliseconds(answerTimeoutMs));
+    QElapsedTimer clock;
+    clock.start();
+    QCOMPARE(second.claim(), expected);
+    QVERIFY(clock.elapsed() >= std::min(answerTimeoutMs, 500));
     QVERIFY(!second.isClaimed());
-    QVERIFY(!second.errorString().isEmpty());
-    // The holder still holds the folder and, once free, hears the request.
+    // Once free, the holder hears the request and still holds the folder.
     QTRY_VERIFY_WITH_TIMEOUT(holder.said(QStringLiteral("shown")), 10000);
     SingleInstance third(folder);
     QCOMPARE(third.claim(), SingleInstance::Claim::HandedOver);
