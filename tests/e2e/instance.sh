@@ -36,7 +36,7 @@ one_instance_one_window() { count_is "$APP_DIR" 1 && note_windows_are 1; }
 ended() { ! kill -0 "$1" 2>/dev/null; }
 socket_left() { find "$XDG_RUNTIME_DIR" -maxdepth 1 -type s -name 'blotwick-*' | grep -q .; }
 no_error_box() { ! error_box; }
-has_startup_id() { xprop -id "$1" _NET_STARTUP_ID | grep -qF "\"$2\""; }
+has_no_startup_id() { xprop -id "$1" _NET_STARTUP_ID | grep -q 'not found'; }
 
 # second_start DIR [ID] : starts the program of DIR once more (with a start-up id when given) and
 # waits for it to end; SECOND_RC holds its exit status.
@@ -71,14 +71,18 @@ STARTUP_ID="blotwick-e2e-$$_TIME$START_TIME"
 "$XPROBE" startupinfo 20 >"$E2E_TMP/startupinfo" &
 E2E_PIDS+=($!)
 wait_for 5 grep -qx listening "$E2E_TMP/startupinfo" || fail "the start-up message listener did not start"
+xprop -id "$NOTE" -spy _NET_STARTUP_ID >"$E2E_TMP/startupid" 2>&1 &
+E2E_PIDS+=($!)
+wait_for 5 test -s "$E2E_TMP/startupid" || fail "cannot watch the note window's start-up id"
 second_start "$APP_DIR" "$STARTUP_ID"
 check "the second start ends at once, successfully" test "$SECOND_RC" = 0
 check "one instance runs" count_is "$APP_DIR" 1
 check "it is the first one" test "$(instances_of "$APP_DIR")" = "$FIRST_PID"
 check "one note window" note_windows_are 1
 check "the note gets the focus" wait_for 5 active_is "$NOTE"
-check "the note window carries the start-up id" has_startup_id "$NOTE" "$STARTUP_ID"
 check "the start-up feedback is ended" wait_for 5 grep -qxF "remove: ID=$STARTUP_ID" "$E2E_TMP/startupinfo"
+check "the note window was shown for that start" grep -qF "\"$STARTUP_ID\"" "$E2E_TMP/startupid"
+check "and the id does not stay on it for later showings" wait_for 5 has_no_startup_id "$NOTE"
 check "nothing was written" test ! -e "$APP_DIR/data.bwk" -a "$(hex_of "$APP_DIR/settings.bwk")" = "$SETTINGS_BEFORE"
 
 # -- A second start while the note is hidden in the tray.

@@ -150,6 +150,9 @@ void completeStartup(QWidget *window, const QByteArray &startupId) {
         if (const std::uint32_t time = actionTime(startupId))
             requestActivation(c, root, id, time);
         sendStartupMessage(c, root, id, "remove: ID=" + messageValue(startupId));
+        // The window manager has read it when it mapped the window; left in place, it would lend this
+        // start's time to every later showing.
+        xcb_delete_property(c, id, internAtom(c, "_NET_STARTUP_ID"));
         xcb_flush(c);
     };
     if (handle->isExposed())
