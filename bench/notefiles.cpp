@@ -103,14 +103,15 @@ int run(const QString &folder, int rounds, const QList<qint64> &sizes) {
         const QString plain = folder + QStringLiteral("/plain-%1.bwk").arg(name);
         const QByteArray bytes = noteBytes(size);
         writePlain(source, bytes);
-        area.setText(readNoteFile(source));
+        const LoadedNote loaded = readNoteFile(source, 1);
+        area.setText(loaded.text);
 
         for (int round = 0; round < rounds; ++round) {
             const auto report = [&](const char *measure, double ms) {
                 if (round > 0)
                     std::printf("%s.%s %.3f\n", measure, qPrintable(name), ms);
             };
-            report("save.blotwick", timed([&] { writeNoteFile(saved, area.text()); }));
+            report("save.blotwick", timed([&] { writeNoteFile(saved, area.text(), loaded.encoding); }));
             report("save.plain", timed([&] { writePlain(plain, bytes); }));
             if (readPlain(saved) != bytes)
                 throw Error(QStringLiteral("the saved note differs from its source"));
@@ -118,7 +119,7 @@ int run(const QString &folder, int rounds, const QList<qint64> &sizes) {
             area.clear();
             QCoreApplication::processEvents();
             report("load.blotwick", timed([&] {
-                       const QString text = readNoteFile(source);
+                       const QString text = readNoteFile(source, 1).text;
                        if (text != area.text())
                            area.setText(text);
                        area.repaint();

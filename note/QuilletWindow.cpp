@@ -277,6 +277,7 @@ void TForm1::placeWindow() {
 
 void TForm1::loadSettings(const QString &path) {
     const Settings settings = ::loadSettings(path);
+    m_charset = settings.font.charset;
     if (m_options)
         m_options->putSettings(settings);
     // Key codes first: enabling registers the combination that is in place.
@@ -288,13 +289,16 @@ void TForm1::loadSettings(const QString &path) {
 }
 
 void TForm1::loadNote(const QString &path) {
-    const QString text = readNoteFile(path);
-    if (text != ui->Memo1->text())
-        ui->Memo1->setText(text);
+    const LoadedNote note = readNoteFile(path, m_charset);
+    m_noteEncoding = note.encoding;
+    if (m_options)
+        m_options->setNoteEncoding(m_noteEncoding);
+    if (note.text != ui->Memo1->text())
+        ui->Memo1->setText(note.text);
 }
 
 void TForm1::saveNote(const QString &path) {
-    writeNoteFile(path, ui->Memo1->text());
+    writeNoteFile(path, ui->Memo1->text(), m_noteEncoding);
 }
 
 // ---- tray ----
@@ -361,7 +365,7 @@ void TForm1::Timer1Timer() {
 }
 
 qsizetype TForm1::noteByteCount() const {
-    return noteFileSize(ui->Memo1->text());
+    return noteFileSize(ui->Memo1->text(), m_noteEncoding);
 }
 
 void TForm1::Timer2Timer() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "persistence/NoteFile.h"
 #include "platform/desktop/GlobalHotKey.h"
 
 #include <QString>
@@ -108,5 +109,8 @@ private:
 
     bool m_initialised = false;
     bool m_noteChanged = true;
+    // The font's character set as loaded, and how the note was read: a save writes it the same way.
+    quint8 m_charset = 1;
+    NoteEncoding m_noteEncoding;
     qsizetype m_byteCount = 0;
 };

@@ -113,7 +113,7 @@ void TForm2::Button4Click() {
     app()->guard([&] {
         saveSettings(inFolder(QStringLiteral("settings.bwk")), takeSettings());
         hide();
-        writeNoteFile(inFolder(QStringLiteral("data.bwk")), m_noteArea->text());
+        writeNoteFile(inFolder(QStringLiteral("data.bwk")), m_noteArea->text(), m_noteEncoding);
         const QString program = QCoreApplication::applicationFilePath();
         // Ending without a successor would leave the user with no program at all.
         if (!m_startProgram(program))

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "persistence/NoteFile.h"
 #include "persistence/Settings.h"
 #include "platform/core/FontSpec.h"
 #include "platform/desktop/StartUpEntry.h"
@@ -42,6 +43,9 @@ public:
     // The "cursormove" switch (CheckBox2), read live.
     bool cursorMove() const;
 
+    // How the note was read, so that OK writes it the same way.
+    void setNoteEncoding(const NoteEncoding &encoding) { m_noteEncoding = encoding; }
+
     // How OK starts the new instance; tests put a recorder here.
     void setProgramStarter(ProgramStarter starter) { m_startProgram = std::move(starter); }
 
@@ -71,4 +75,5 @@ private:
     QColorDialog *m_ColorDialog1 = nullptr;
     StartUpEntry m_PDJStartUp1;
     ProgramStarter m_startProgram;
+    NoteEncoding m_noteEncoding;
 };

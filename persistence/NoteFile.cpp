@@ -5,7 +5,7 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QStringDecoder>
+#include <QStringEncoder>
 
 #include <cerrno>
 #include <cstring>
@@ -32,16 +32,22 @@ void appendWithCrLf(QByteArray &out, QByteArrayView bytes) {
     }
 }
 
-// Calls sink(piece) with the file's bytes for the note text, piece by piece.
-template <typename Sink> void encodeInPieces(const QString &text, Sink &&sink) {
+// Calls sink(piece) with the file's bytes for the note text in `encoding`, piece by piece.
+template <typename Sink> void encodeInPieces(const QString &text, const NoteEncoding &encoding, Sink &&sink) {
     // Pieces never split a surrogate pair, so each one encodes on its own.
-    QStringEncoder encode(QStringConverter::System, QStringConverter::Flag::Stateless);
+    QStringEncoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
+    QByteArray encoded;
     QByteArray piece;
     for (qsizetype at = 0; at < text.size();) {
         qsizetype length = qMin(EncodePiece, text.size() - at);
         if (at + length < text.size() && text.at(at + length - 1).isHighSurrogate())
             --length;
-        const QByteArray encoded = encode(QStringView(text).mid(at, length));
+        const QStringView part = QStringView(text).mid(at, length);
+        encoded.clear();
+        if (encoding.isLegacy())
+            encoding.codePage().encode(part, encoded);
+        else
+            encoded = utf8(part);
         piece.clear();
         appendWithCrLf(piece, encoded);
         sink(piece);
@@ -81,15 +87,21 @@ QByteArray normaliseLineBreaks(const QByteArray &bytes) {
     return out;
 }
 
-QByteArray encodeNote(const QString &text) {
+NoteEncoding savedEncoding(const QString &text, const NoteEncoding &encoding) {
+    return encoding.isLegacy() && encoding.codePage().keeps(text) ? encoding : NoteEncoding();
+}
+
+QByteArray encodeNote(const QString &text, const NoteEncoding &encoding) {
     QByteArray out;
     out.reserve(text.size());
-    encodeInPieces(text, [&](const QByteArray &piece) { out += piece; });
+    encodeInPieces(text, savedEncoding(text, encoding), [&](const QByteArray &piece) { out += piece; });
     return out;
 }
 
-qsizetype noteFileSize(const QString &text) {
-    // The locale's encoding is UTF-8 here; counting its bytes needs no copy of a large note.
+qsizetype noteFileSize(const QString &text, const NoteEncoding &encoding) {
+    // Counted without a copy of a large note: one byte a character in a code page, CR LF for '\n'.
+    if (savedEncoding(text, encoding).isLegacy())
+        return text.size() + text.count(u'\n');
     qsizetype size = 0;
     const qsizetype n = text.size();
     for (qsizetype i = 0; i < n; ++i) {
@@ -107,7 +119,7 @@ qsizetype noteFileSize(const QString &text) {
     return size;
 }
 
-QString readNoteFile(const QString &path) {
+LoadedNote readNoteFile(const QString &path, quint8 charset) {
     if (QFileInfo(path).isDir())
         throw openError(path, qt_error_string(EISDIR));
     QFile file(path);
@@ -133,20 +145,23 @@ QString readNoteFile(const QString &path) {
         if (got == 0)
             break;
     }
-    // Byte for byte: a byte-order mark at the start is part of the note (a save writes it back), while
-    // the default decoding would drop it and the next load would lose the character.
-    QStringDecoder decode(QStringConverter::System,
-                          QStringConverter::Flag::ConvertInitialBom | QStringConverter::Flag::Stateless);
-    return decode(normaliseLineBreaks(bytes));
+    const QByteArray normalised = normaliseLineBreaks(bytes);
+    bytes = QByteArray();
+    const CodePage codePage = CodePage::forCharset(charset);
+    const TextEncoding encoding = detectEncoding(normalised);
+    return {decodeText(normalised, encoding, codePage),
+            encoding == TextEncoding::Legacy ? NoteEncoding::legacy(codePage) : NoteEncoding()};
 }
 
-void writeNoteFile(const QString &path, const QString &text) {
-    // A folder that refuses the temporary file may still hold a writable note file.
-    WholeFile file(path, WholeFile::Mode::ReplaceOrInPlace);
+void writeNoteFile(const QString &path, const QString &text, const NoteEncoding &encoding, NoteSave mode) {
+    // A folder that refuses the temporary file may still hold a note file that the user can save.
+    WholeFile file(path,
+                   mode == NoteSave::Explicit ? WholeFile::Mode::ReplaceOrInPlace : WholeFile::Mode::Replace);
     if (!file.open())
         throw Error(QStringLiteral("Cannot create file \"%1\". %2").arg(path, file.cause()));
     bool written = true;
-    encodeInPieces(text, [&](const QByteArray &piece) { written = written && file.write(piece); });
+    encodeInPieces(text, savedEncoding(text, encoding),
+                   [&](const QByteArray &piece) { written = written && file.write(piece); });
     if (!written || !file.commit())
         throw Error(QStringLiteral("Stream write error"));
 }

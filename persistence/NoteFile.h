@@ -1,34 +1,78 @@
 #pragma once
 
+#include "platform/core/CodePage.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QtGlobal>
 
-// The note data file holds the note's text and nothing else, in the locale's 8-bit encoding, lines
-// separated by CR LF, no line break added after the last line.
+// The note data file holds the note's text and nothing else, lines separated by CR LF, no line break
+// added after the last line. Its text is UTF-8; a note carried over from the original program is in its
+// Windows code page (see CodePage), and stays so while every character fits.
 //
 // In memory the note is held as the note area holds it: lines separated by '\n'.
+//
+// Reading and writing touch no widget: they may run on any thread, with a copy of the text.
 
 // The largest note the note area takes, in bytes of the file: 128 MiB.
 inline constexpr qint64 NoteCapacity = qint64(128) * 1024 * 1024;
+
+// How a note is kept in its file: UTF-8, or the Windows code page of a note read from a file in one.
+class NoteEncoding {
+public:
+    // UTF-8.
+    NoteEncoding() = default;
+    static NoteEncoding legacy(const CodePage &codePage) { return NoteEncoding(codePage); }
+
+    bool isLegacy() const { return m_legacy; }
+    // The code page of a legacy note.
+    const CodePage &codePage() const { return m_codePage; }
+
+    bool operator==(const NoteEncoding &) const = default;
+
+private:
+    explicit NoteEncoding(const CodePage &codePage)
+        : m_legacy(true)
+        , m_codePage(codePage) {}
+
+    bool m_legacy = false;
+    CodePage m_codePage;
+};
+
+struct LoadedNote {
+    QString text;
+    NoteEncoding encoding;
+};
+
+// Which saves may fall back to writing the file in place (see WholeFile).
+enum class NoteSave {
+    Explicit, // the saves the user asks for: in place where the folder refuses a new file
+    Autosave, // only the whole-file replacement; fails where the folder refuses a new file
+};
 
 bool noteFileExists(const QString &path);
 
 // Makes every CR LF, lone CR and lone LF one '\n' (so LF CR counts as two breaks).
 QByteArray normaliseLineBreaks(const QByteArray &bytes);
 
-// Reads the file into note text. Throws Error("Cannot open file \"<path>\". <cause>") when the file
-// cannot be read, Error("Text exceeds memo capacity") when it is larger than NoteCapacity.
-QString readNoteFile(const QString &path);
+// Reads the file into note text. A file that is not UTF-8 is read in the code page of `charset` (the
+// settings' "charset", see CodePage::forCharset), and so is a stray byte in a UTF-8 file. Throws
+// Error("Cannot open file \"<path>\". <cause>") when the file cannot be read, Error("Text exceeds memo
+// capacity") when it is larger than NoteCapacity.
+LoadedNote readNoteFile(const QString &path, quint8 charset);
 
-// Writes the note text ('\n' becomes CR LF) so that a failure leaves the previous file whole.
-// Throws Error("Cannot create file \"<path>\". <cause>") when the file cannot be created or opened,
-// Error("Stream write error") when writing its bytes fails.
-void writeNoteFile(const QString &path, const QString &text);
+// The encoding a save writes the text in: a legacy note's code page while that code page keeps the
+// whole text (CodePage::keeps), otherwise UTF-8. Decided afresh at every save.
+NoteEncoding savedEncoding(const QString &text, const NoteEncoding &encoding);
 
-// The file's bytes for a note text: '\n' as CR LF, locale encoding.
-QByteArray encodeNote(const QString &text);
+// Writes the note text ('\n' becomes CR LF) in savedEncoding(), so that a failure leaves the previous
+// file whole. Throws Error("Cannot create file \"<path>\". <cause>") when the file cannot be created or
+// opened, Error("Stream write error") when writing its bytes fails.
+void writeNoteFile(const QString &path, const QString &text, const NoteEncoding &encoding,
+                   NoteSave mode = NoteSave::Explicit);
 
-// How many bytes the file would hold for a note text (encodeNote(text).size()), counted without
-// encoding it.
-qsizetype noteFileSize(const QString &text);
+// The bytes writeNoteFile writes for a note text.
+QByteArray encodeNote(const QString &text, const NoteEncoding &encoding);
+
+// How many bytes writeNoteFile would write (encodeNote(...).size()), counted without encoding.
+qsizetype noteFileSize(const QString &text, const NoteEncoding &encoding);

@@ -9,12 +9,14 @@ const QString SectionName = QStringLiteral("settings");
 } // namespace
 
 Settings loadSettings(const QString &path) {
-    const ProfileFile file(path);
+    ProfileFile file(path);
     const Settings defaults;
     Settings s;
+    s.font.charset = quint8(file.readInteger(SectionName, QStringLiteral("charset"), defaults.font.charset));
+    // A file carried over from the original is in the code page of its font's character set.
+    file.setLegacyCodePage(CodePage::forCharset(s.font.charset));
     s.font.face = file.readString(SectionName, QStringLiteral("font"), defaults.font.face);
     s.font.size = file.readInteger(SectionName, QStringLiteral("size"), defaults.font.size);
-    s.font.charset = quint8(file.readInteger(SectionName, QStringLiteral("charset"), defaults.font.charset));
     s.font.colour = file.readInteger(SectionName, QStringLiteral("fntclr"), defaults.font.colour);
     s.background = file.readInteger(SectionName, QStringLiteral("bgclr"), defaults.background);
     s.minimize = file.readBool(SectionName, QStringLiteral("minimize"), defaults.minimize);
@@ -28,6 +30,8 @@ Settings loadSettings(const QString &path) {
 
 void saveSettings(const QString &path, const Settings &settings) {
     ProfileFile file(path);
+    // Written in the code page that the next load reads the file in.
+    file.setLegacyCodePage(CodePage::forCharset(settings.font.charset));
     file.writeString(SectionName, QStringLiteral("font"), settings.font.face);
     file.writeInteger(SectionName, QStringLiteral("size"), settings.font.size);
     file.writeInteger(SectionName, QStringLiteral("charset"), settings.font.charset);

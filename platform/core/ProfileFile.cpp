@@ -39,10 +39,6 @@ bool splitEntry(const QByteArray &line, QByteArray &key, QByteArray &value) {
     return true;
 }
 
-bool sameName(const QByteArray &inFile, const QString &wanted) {
-    return QString::fromLocal8Bit(inFile).compare(wanted.trimmed(), Qt::CaseInsensitive) == 0;
-}
-
 QString cutToBuffer(QString text) {
     if (text.size() <= ProfileFile::MaxValueLength)
         return text;
@@ -78,6 +74,7 @@ ProfileFile::ProfileFile(QString path)
     if (QFileInfo(m_path).isDir() || !file.open(QIODevice::ReadOnly))
         return;
     const QByteArray bytes = file.readAll();
+    m_encoding = detectEncoding(bytes);
 
     const qsizetype firstBreak = bytes.indexOf('\n');
     if (firstBreak >= 0)
@@ -127,6 +124,35 @@ qsizetype ProfileFile::findKey(const Section &range, const QString &key) const {
     return -1;
 }
 
+bool ProfileFile::sameName(const QByteArray &inFile, const QString &wanted) const {
+    return decoded(inFile).compare(wanted.trimmed(), Qt::CaseInsensitive) == 0;
+}
+
+QString ProfileFile::decoded(QByteArrayView bytes) const {
+    return decodeText(bytes, m_encoding, m_codePage);
+}
+
+void ProfileFile::makeRoomFor(const QString &text) {
+    if (m_encoding != TextEncoding::Legacy || m_codePage.keeps(text))
+        return;
+    // The text does not fit the file's code page: the whole file goes over to UTF-8.
+    for (Line &line : m_lines)
+        line.text = m_codePage.decode(line.text).toUtf8();
+    m_encoding = TextEncoding::Utf8;
+}
+
+QByteArray ProfileFile::encoded(const QString &text) const {
+    if (m_encoding == TextEncoding::Utf8)
+        return text.toUtf8();
+    QByteArray bytes;
+    m_codePage.encode(text, bytes);
+    return bytes;
+}
+
+void ProfileFile::setLegacyCodePage(const CodePage &codePage) {
+    m_codePage = codePage;
+}
+
 QString ProfileFile::readString(const QString &section, const QString &key, const QString &fallback) const {
     const qsizetype index = findKey(findSection(section), key);
     if (index < 0)
@@ -136,7 +162,7 @@ QString ProfileFile::readString(const QString &section, const QString &key, cons
     splitEntry(m_lines.at(index).text, name, value);
     if (value.size() >= 2 && value.startsWith('"') && value.endsWith('"'))
         value = value.mid(1, value.size() - 2);
-    return cutToBuffer(QString::fromLocal8Bit(value));
+    return cutToBuffer(decoded(value));
 }
 
 qint32 ProfileFile::readInteger(const QString &section, const QString &key, qint32 fallback) const {
@@ -156,7 +182,9 @@ void ProfileFile::insertLine(qsizetype index, QByteArray text) {
 }
 
 void ProfileFile::writeString(const QString &section, const QString &key, const QString &value) {
-    const QByteArray encodedValue = value.toLocal8Bit();
+    for (const QString *text : {&section, &key, &value})
+        makeRoomFor(*text);
+    const QByteArray encodedValue = encoded(value);
     const Section range = findSection(section);
 
     const qsizetype index = findKey(range, key);
@@ -172,7 +200,7 @@ void ProfileFile::writeString(const QString &section, const QString &key, const 
         return;
     }
 
-    const QByteArray entry = key.toLocal8Bit() + '=' + encodedValue;
+    const QByteArray entry = encoded(key) + '=' + encodedValue;
     if (range.header >= 0) {
         qsizetype at = range.end;
         while (at > range.header + 1 && m_lines.at(at - 1).text.trimmed().isEmpty())
@@ -183,7 +211,7 @@ void ProfileFile::writeString(const QString &section, const QString &key, const 
 
     if (!m_lines.isEmpty() && !m_lines.constLast().text.trimmed().isEmpty())
         insertLine(m_lines.size(), QByteArray());
-    insertLine(m_lines.size(), '[' + section.toLocal8Bit() + ']');
+    insertLine(m_lines.size(), '[' + encoded(section) + ']');
     insertLine(m_lines.size(), entry);
 }
 

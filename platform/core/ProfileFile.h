@@ -1,21 +1,31 @@
 #pragma once
 
+#include "platform/core/CodePage.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QString>
 
-// A private-profile (INI) file: sections in square brackets holding key=value lines, in the locale's
-// 8-bit encoding. Section and key names compare case-insensitively; blanks around names and values are
-// ignored, and a value wrapped in one pair of double quotes reads without them. Where a section or key
-// appears twice, the first one counts. Lines starting with ';' are comments. Lines the program does not
-// write (other sections and keys, comments, blank lines) are kept byte for byte, with their own line
-// ends; added lines take the file's first line end (CR LF in a new file). Reading never fails: a missing
-// or unreadable file reads as empty.
+// A private-profile (INI) file: sections in square brackets holding key=value lines. Section and key names
+// compare case-insensitively; blanks around names and values are ignored, and a value wrapped in one pair of
+// double quotes reads without them. Where a section or key appears twice, the first one counts. Lines
+// starting with ';' are comments. Lines the program does not write (other sections and keys, comments, blank
+// lines) are kept byte for byte, with their own line ends; added lines take the file's first line end (CR LF
+// in a new file). Reading never fails: a missing or unreadable file reads as empty.
+//
+// The file is one text in one encoding (see detectEncoding): UTF-8, or, for a file carried over from the
+// original program, a Windows code page. What is written goes in the file's encoding while the code page
+// keeps it; otherwise the whole file goes over to UTF-8. Lines are kept byte for byte as long as the
+// file's encoding stays.
 class ProfileFile {
 public:
     explicit ProfileFile(QString path);
 
     const QString &path() const { return m_path; }
+
+    // The code page of a file that is not UTF-8, and of stray bytes in one that is; Windows-1252 until set.
+    void setLegacyCodePage(const CodePage &codePage);
+    TextEncoding encoding() const { return m_encoding; }
 
     // The value, cut to 2047 characters (a 2048-character buffer); `fallback` when absent.
     QString readString(const QString &section, const QString &key, const QString &fallback) const;
@@ -61,8 +71,16 @@ private:
     Section findSection(const QString &section) const;
     qsizetype findKey(const Section &range, const QString &key) const;
     void insertLine(qsizetype index, QByteArray text);
+    bool sameName(const QByteArray &inFile, const QString &wanted) const;
+    QString decoded(QByteArrayView bytes) const;
+    // Moves the whole file over to UTF-8 when its code page cannot keep the text.
+    void makeRoomFor(const QString &text);
+    // The bytes of a text in the file's encoding, which must keep it.
+    QByteArray encoded(const QString &text) const;
 
     QString m_path;
     QList<Line> m_lines;
     QByteArray m_lineEnd = "\r\n"; // the file's own line end, used for the lines we add
+    TextEncoding m_encoding = TextEncoding::Utf8;
+    CodePage m_codePage;
 };

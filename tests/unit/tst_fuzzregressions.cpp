@@ -109,13 +109,14 @@ void FuzzRegressionsTest::byteOrderMarksStayInTheNote() {
     const QString path = dir.filePath(QStringLiteral("data.bwk"));
     writeBytes(path, file);
 
-    QCOMPARE(readNoteFile(path), note);
+    const LoadedNote loaded = readNoteFile(path, 1);
+    QCOMPARE(loaded.text, note);
     const QString copy = dir.filePath(QStringLiteral("copy.bwk"));
-    writeNoteFile(copy, note);
+    writeNoteFile(copy, note, loaded.encoding);
     QFile saved(copy);
     QVERIFY(saved.open(QIODevice::ReadOnly));
     QCOMPARE(saved.readAll(), file);
-    QCOMPARE(readNoteFile(copy), note);
+    QCOMPARE(readNoteFile(copy, 1).text, note);
 }
 
 void FuzzRegressionsTest::everyNamedKeyHasAKeysym() {

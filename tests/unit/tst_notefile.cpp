@@ -3,11 +3,15 @@
 #include "persistence/NoteFile.h"
 #include "platform/core/Error.h"
 
+#include <QStringDecoder>
+#include <QStringEncoder>
 #include <QTemporaryDir>
 #include <QTest>
 
 using fixtures::readBytes;
 using fixtures::writeBytes;
+
+Q_DECLARE_METATYPE(NoteSave)
 
 namespace {
 
@@ -46,7 +50,12 @@ private slots:
 
     void writeErrors_data();
     void writeErrors();
+    void readOnlyFolderWithWritableFile_data();
     void readOnlyFolderWithWritableFile();
+
+    void filesOfTheOriginal_data();
+    void filesOfTheOriginal();
+    void codePageIsChosenAfreshAtEachSave();
 
 private:
     QString notePath() const { return m_dir->filePath(QStringLiteral("data.bwk")); }
@@ -93,64 +102,100 @@ void TestNoteFile::normaliseLineBreaks() {
 void TestNoteFile::read_data() {
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QString>("expected");
+    QTest::addColumn<bool>("legacy");
 
-    QTest::newRow("CR LF") << QByteArray("a\r\nb\r\n") << "a\nb\n";
-    QTest::newRow("LF only") << QByteArray("a\nb\n") << "a\nb\n";
-    QTest::newRow("lone CR between words") << QByteArray("one\rtwo") << "one\ntwo";
-    QTest::newRow("mixed") << QByteArray("1\r\n2\n3\r4") << "1\n2\n3\n4";
-    QTest::newRow("LF CR") << QByteArray("a\n\rb") << "a\n\nb";
-    QTest::newRow("no final break") << QByteArray("last line") << "last line";
-    QTest::newRow("empty file") << QByteArray() << "";
-    QTest::newRow("locale text") << QByteArray("Gr\xC3\xBC\xC3\x9F"
-                                               "e\r\n")
-                                 << QStringLiteral("Gr\u00FC\u00DFe\n");
-    QTest::newRow("NUL bytes kept") << QByteArray("a\0b\0", 4) << QString::fromLatin1("a\0b\0", 4);
-    QTest::newRow("invalid UTF-8 replaced") << QByteArray("a\xFF"
-                                                          "b\xC3")
-                                            << QStringLiteral("a\uFFFDb\uFFFD");
+    QTest::newRow("CR LF") << QByteArray("a\r\nb\r\n") << "a\nb\n" << false;
+    QTest::newRow("LF only") << QByteArray("a\nb\n") << "a\nb\n" << false;
+    QTest::newRow("lone CR between words") << QByteArray("one\rtwo") << "one\ntwo" << false;
+    QTest::newRow("mixed") << QByteArray("1\r\n2\n3\r4") << "1\n2\n3\n4" << false;
+    QTest::newRow("LF CR") << QByteArray("a\n\rb") << "a\n\nb" << false;
+    QTest::newRow("no final break") << QByteArray("last line") << "last line" << false;
+    QTest::newRow("empty file") << QByteArray() << "" << false;
+    QTest::newRow("UTF-8") << QByteArray("Gr\xC3\xBC\xC3\x9F"
+                                         "e\r\n")
+                           << QStringLiteral("Gr\u00FC\u00DFe\n") << false;
+    QTest::newRow("byte-order mark kept")
+        << QByteArray("\xEF\xBB\xBFx") << QStringLiteral("\uFEFFx") << false;
+    QTest::newRow("NUL bytes kept") << QByteArray("a\0b\0", 4) << QString::fromLatin1("a\0b\0", 4) << false;
+    // Invalid UTF-8 without a single well-formed sequence: a file of the original's, in Windows-1252.
+    QTest::newRow("invalid UTF-8 is Windows-1252") << QByteArray("a\xFF"
+                                                                 "b\xC3")
+                                                   << QStringLiteral("a\u00FFb\u00C3") << true;
+    QTest::newRow("encoded surrogate is Windows-1252")
+        << QByteArray("\xED\xA0\x80") << QStringLiteral("\u00ED\u00A0\u20AC") << true;
+    QTest::newRow("cut sequence is Windows-1252")
+        << QByteArray("x\xE2\x82") << QStringLiteral("x\u00E2\u201A") << true;
+    // A stray byte beside well-formed sequences is its Windows-1252 character in a UTF-8 note.
+    QTest::newRow("stray byte in UTF-8")
+        << QByteArray("\xE2\x82\xAC\x80\xC3") << QStringLiteral("\u20AC\u20AC\u00C3") << false;
 }
 
 void TestNoteFile::read() {
     QFETCH(QByteArray, bytes);
     QFETCH(QString, expected);
+    QFETCH(bool, legacy);
 
     QVERIFY(writeBytes(notePath(), bytes));
-    QCOMPARE(readNoteFile(notePath()), expected);
+    const LoadedNote note = readNoteFile(notePath(), 0);
+    QCOMPARE(note.text, expected);
+    QCOMPARE(note.encoding.isLegacy(), legacy);
 }
 
 void TestNoteFile::encode_data() {
     QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("charset"); // -1: a UTF-8 note; otherwise a legacy note in this set's code page
     QTest::addColumn<QByteArray>("bytes");
 
-    QTest::newRow("three lines") << "a\nb\n" << QByteArray("a\r\nb\r\n");
-    QTest::newRow("no final break") << "a\nb" << QByteArray("a\r\nb");
-    QTest::newRow("empty") << "" << QByteArray();
-    QTest::newRow("blank lines") << "\n\n" << QByteArray("\r\n\r\n");
-    QTest::newRow("locale text") << QStringLiteral("\u00FC\n\u20AC")
-                                 << QByteArray("\xC3\xBC\r\n\xE2\x82\xAC");
-    QTest::newRow("NUL kept") << QString::fromLatin1("a\0b", 3) << QByteArray("a\0b", 3);
-    QTest::newRow("astral character") << QStringLiteral("x\U0001F600y") << QByteArray("x\xF0\x9F\x98\x80y");
-    QTest::newRow("lone surrogate") << QString(QChar(0xD800)) << QByteArray("\xEF\xBF\xBD");
+    QTest::newRow("three lines") << "a\nb\n" << -1 << QByteArray("a\r\nb\r\n");
+    QTest::newRow("no final break") << "a\nb" << -1 << QByteArray("a\r\nb");
+    QTest::newRow("empty") << "" << -1 << QByteArray();
+    QTest::newRow("blank lines") << "\n\n" << -1 << QByteArray("\r\n\r\n");
+    QTest::newRow("UTF-8") << QStringLiteral("\u00FC\n\u20AC") << -1
+                           << QByteArray("\xC3\xBC\r\n\xE2\x82\xAC");
+    QTest::newRow("NUL kept") << QString::fromLatin1("a\0b", 3) << -1 << QByteArray("a\0b", 3);
+    QTest::newRow("astral character")
+        << QStringLiteral("x\U0001F600y") << -1 << QByteArray("x\xF0\x9F\x98\x80y");
+    QTest::newRow("lone surrogate") << QString(QChar(0xD800)) << -1 << QByteArray("\xEF\xBF\xBD");
     // A large note is encoded a piece at a time: what stands across the pieces' seams must come out whole.
     const QString seamPair = QString(32 * 1024 - 1, u'a') + QStringLiteral("\U0001F600\n");
-    QTest::newRow("pair across a seam") << seamPair << seamPair.toUtf8().replace("\n", "\r\n");
+    QTest::newRow("pair across a seam") << seamPair << -1 << seamPair.toUtf8().replace("\n", "\r\n");
     const QString seamBreak = QString(32 * 1024 - 1, u'b') + QStringLiteral("\n\nc");
-    QTest::newRow("break across a seam") << seamBreak << seamBreak.toUtf8().replace("\n", "\r\n");
+    QTest::newRow("break across a seam") << seamBreak << -1 << seamBreak.toUtf8().replace("\n", "\r\n");
     const QString large = QString(100000, u'\u00E9') + QStringLiteral("\n");
-    QTest::newRow("several pieces") << large << large.toUtf8().replace("\n", "\r\n");
+    QTest::newRow("several pieces") << large << -1 << large.toUtf8().replace("\n", "\r\n");
+
+    QTest::newRow("Windows-1252") << QStringLiteral("\u00E9\u20AC\n\u0081") << 0
+                                  << QByteArray("\xE9\x80\r\n\x81");
+    QTest::newRow("Windows-1251") << QStringLiteral("\u0416\n") << 204 << QByteArray("\xC6\r\n");
+    QTest::newRow("Windows-1252, several pieces") << large << 0 << QByteArray(100000, '\xE9') + "\r\n";
+    QTest::newRow("outside Windows-1252: UTF-8")
+        << QStringLiteral("\u00E9\u0416") << 0 << QByteArray("\xC3\xA9\xD0\x96");
+    QTest::newRow("outside Windows-1251: UTF-8")
+        << QStringLiteral("\u0416\u00E9") << 204 << QByteArray("\xD0\x96\xC3\xA9");
+    // Its Windows-1252 bytes would read back as UTF-8 "\u00E9": written as UTF-8, it reads back as typed.
+    QTest::newRow("bytes that read as UTF-8: UTF-8")
+        << QStringLiteral("\u00C3\u00A9") << 0 << QByteArray("\xC3\x83\xC2\xA9");
+    QTest::newRow("lone surrogate in a legacy note: UTF-8")
+        << QString(QChar(0xDC00)) << 0 << QByteArray("\xEF\xBF\xBD");
 }
 
 void TestNoteFile::encode() {
     QFETCH(QString, text);
+    QFETCH(int, charset);
     QFETCH(QByteArray, bytes);
+    const NoteEncoding encoding =
+        charset < 0 ? NoteEncoding() : NoteEncoding::legacy(CodePage::forCharset(quint8(charset)));
 
-    QCOMPARE(encodeNote(text), bytes);
+    // "Save as..." writes these bytes.
+    QCOMPARE(encodeNote(text, encoding), bytes);
     // The hint's count of the file's bytes agrees without encoding.
-    QCOMPARE(noteFileSize(text), bytes.size());
+    QCOMPARE(noteFileSize(text, encoding), bytes.size());
 
-    const QString path = m_dir->filePath(QStringLiteral("data.bwk"));
-    writeNoteFile(path, text);
-    QCOMPARE(readBytes(path), bytes);
+    writeNoteFile(notePath(), text, encoding);
+    QCOMPARE(readBytes(notePath()), bytes);
+    // What was written reads back as the same text (a lone surrogate has no bytes of its own).
+    QStringEncoder toUtf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
+    QCOMPARE(readNoteFile(notePath(), quint8(qMax(charset, 0))).text, QString::fromUtf8(toUtf8(text)));
 }
 
 void TestNoteFile::savedNoteReadsBack_data() {
@@ -170,16 +215,18 @@ void TestNoteFile::savedNoteReadsBack() {
     QFETCH(QByteArray, bytes);
 
     QVERIFY(writeBytes(notePath(), "an older and longer note\r\n"));
-    writeNoteFile(notePath(), text);
+    writeNoteFile(notePath(), text, NoteEncoding());
     QCOMPARE(readBytes(notePath()), bytes);
-    QCOMPARE(readNoteFile(notePath()), text);
-    writeNoteFile(notePath(), readNoteFile(notePath()));
+    const LoadedNote note = readNoteFile(notePath(), 1);
+    QCOMPARE(note.text, text);
+    writeNoteFile(notePath(), note.text, note.encoding);
     QCOMPARE(readBytes(notePath()), bytes);
 }
 
 void TestNoteFile::lfFileIsSavedWithCrLf() {
     QVERIFY(writeBytes(notePath(), "one\ntwo\n"));
-    writeNoteFile(notePath(), readNoteFile(notePath()));
+    const LoadedNote note = readNoteFile(notePath(), 1);
+    writeNoteFile(notePath(), note.text, note.encoding);
     QCOMPARE(readBytes(notePath()), QByteArray("one\r\ntwo\r\n"));
 }
 
@@ -219,7 +266,7 @@ void TestNoteFile::readErrors() {
             QSKIP("cannot take the rights of an ordinary user to make permissions bite");
     }
 
-    const QString message = errorOf([&] { readNoteFile(path); });
+    const QString message = errorOf([&] { readNoteFile(path, 1); });
     user.reset();
     QCOMPARE(message, QStringLiteral("Cannot open file \"%1\". %2").arg(path, cause));
 }
@@ -231,7 +278,7 @@ void TestNoteFile::tooLargeIsRefusedBeforeReading() {
     QVERIFY(file.resize(NoteCapacity + 1));
     file.close();
 
-    QCOMPARE(errorOf([&] { readNoteFile(notePath()); }), QStringLiteral("Text exceeds memo capacity"));
+    QCOMPARE(errorOf([&] { readNoteFile(notePath(), 1); }), QStringLiteral("Text exceeds memo capacity"));
 }
 
 void TestNoteFile::writeErrors_data() {
@@ -261,20 +308,34 @@ void TestNoteFile::writeErrors() {
         QSKIP(qPrintable(refusal.skipReason));
     const QString note = QStringLiteral("a new note\n");
 
-    const QString message = errorOf([&] { writeNoteFile(refusal.path, note); });
+    const QString message = errorOf([&] { writeNoteFile(refusal.path, note, NoteEncoding()); });
     refusal.user.reset();
 
     QCOMPARE(message, error.contains(QLatin1String("%1")) ? error.arg(refusal.path) : error);
     QVERIFY(refusal.leftAsBefore());
 }
 
+void TestNoteFile::readOnlyFolderWithWritableFile_data() {
+    QTest::addColumn<NoteSave>("mode");
+    QTest::addColumn<QString>("error"); // %1 is the path
+
+    // The folder refuses a temporary file, but the file itself may be written: a save the user asked for
+    // writes it in place; an autosave does not, and leaves the file as it was.
+    QTest::newRow("explicit: in place") << NoteSave::Explicit << "<no error>";
+    QTest::newRow("autosave: refused")
+        << NoteSave::Autosave << "Cannot create file \"%1\". Permission denied";
+}
+
 void TestNoteFile::readOnlyFolderWithWritableFile() {
-    // The folder refuses a temporary file, but the file itself may be written: it is, in place.
+    QFETCH(NoteSave, mode);
+    QFETCH(QString, error);
+
     const QString folder = m_dir->filePath(QStringLiteral("locked"));
     QVERIFY(fixtures::openToEveryone(m_dir->path()));
     QVERIFY(QDir().mkdir(folder));
     const QString path = folder + QStringLiteral("/data.bwk");
-    QVERIFY(writeBytes(path, "a longer note than the next one\r\n"));
+    const QByteArray old = "a longer note than the next one\r\n";
+    QVERIFY(writeBytes(path, old));
     QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup |
                                             QFile::WriteGroup | QFile::ReadOther | QFile::WriteOther));
     QVERIFY(fixtures::makeReadOnly(folder, true));
@@ -284,10 +345,95 @@ void TestNoteFile::readOnlyFolderWithWritableFile() {
         fixtures::Unprivileged user;
         if (!user.active())
             QSKIP("cannot take the rights of an ordinary user to make permissions bite");
-        message = errorOf([&] { writeNoteFile(path, QStringLiteral("short\n")); });
+        message = errorOf([&] { writeNoteFile(path, QStringLiteral("short\n"), NoteEncoding(), mode); });
     }
-    QCOMPARE(message, QStringLiteral("<no error>"));
-    QCOMPARE(readBytes(path), QByteArray("short\r\n"));
+    QCOMPARE(message, error.contains(QLatin1String("%1")) ? error.arg(path) : error);
+    QCOMPARE(readBytes(path), mode == NoteSave::Explicit ? QByteArray("short\r\n") : old);
+}
+
+void TestNoteFile::filesOfTheOriginal_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<int>("charset");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("codePage");     // 0: read as UTF-8
+    QTest::addColumn<QByteArray>("saved"); // what a save of the unchanged note writes
+
+    const QByteArray western = "Caf\xE9 \x80"
+                               "5\r\nna\xEFve \xC0 la \xAB"
+                               "fa\xE7on\xBB";
+    QTest::newRow("Windows-1252") << western << 1
+                                  << QStringLiteral("Caf\u00E9 \u20AC"
+                                                    "5\nna\u00EFve \u00C0 la \u00AB"
+                                                    "fa\u00E7on\u00BB")
+                                  << 1252 << western;
+    QTest::newRow("the five undefined bytes")
+        << QByteArray("\x81\x8D\x8F\x90\x9D") << 0 << QStringLiteral("\u0081\u008D\u008F\u0090\u009D") << 1252
+        << QByteArray("\x81\x8D\x8F\x90\x9D");
+    const QByteArray cyrillic = "\xCF\xF0\xE8\xE2\xE5\xF2, \xEC\xE8\xF0!\r\n\xA8\xB8";
+    QTest::newRow("Windows-1251, charset 204")
+        << cyrillic << 204
+        << QStringLiteral("\u041F\u0440\u0438\u0432\u0435\u0442, \u043C\u0438\u0440!\n\u0401\u0451") << 1251
+        << cyrillic;
+    // The UTF-8 text around the stray byte shows right; the save writes the byte's character as UTF-8.
+    QTest::newRow("UTF-8 with a stray 0xE9")
+        << QByteArray("na\xC3\xAFve caf\xE9") << 1 << QStringLiteral("na\u00EFve caf\u00E9") << 0
+        << QByteArray("na\xC3\xAFve caf\xC3\xA9");
+    const QByteArray utf8 = "Gr\xC3\xBC\xC3\x9F"
+                            "e \xE2\x82\xAC\r\n\xF0\x9F\x98\x80";
+    QTest::newRow("valid UTF-8") << utf8 << 204 << QStringLiteral("Gr\u00FC\u00DFe \u20AC\n\U0001F600") << 0
+                                 << utf8;
+    QTest::newRow("ASCII") << QByteArray("plain\r\ntext") << 1 << QStringLiteral("plain\ntext") << 0
+                           << QByteArray("plain\r\ntext");
+    QTest::newRow("empty") << QByteArray() << 1 << QString() << 0 << QByteArray();
+}
+
+void TestNoteFile::filesOfTheOriginal() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(int, charset);
+    QFETCH(QString, text);
+    QFETCH(int, codePage);
+    QFETCH(QByteArray, saved);
+
+    QVERIFY(writeBytes(notePath(), bytes));
+    const LoadedNote note = readNoteFile(notePath(), quint8(charset));
+    QCOMPARE(note.text, text);
+    QCOMPARE(note.encoding.isLegacy() ? note.encoding.codePage().number() : 0, codePage);
+
+    // Unchanged, the note is written back as it came (a stray byte aside).
+    writeNoteFile(notePath(), note.text, note.encoding);
+    QCOMPARE(readBytes(notePath()), saved);
+    QCOMPARE(noteFileSize(note.text, note.encoding), saved.size());
+
+    // A character that no code page holds: the whole note goes over to UTF-8, nothing lost.
+    const QString typed = note.text + QStringLiteral("\u4E2D");
+    writeNoteFile(notePath(), typed, note.encoding);
+    const QByteArray written = readBytes(notePath());
+    QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::ConvertInitialBom);
+    QCOMPARE(utf8(written), QString(typed).replace(u'\n', QStringLiteral("\r\n")));
+    QVERIFY(!utf8.hasError());
+    QCOMPARE(noteFileSize(typed, note.encoding), written.size());
+    const LoadedNote reloaded = readNoteFile(notePath(), quint8(charset));
+    QCOMPARE(reloaded.text, typed);
+    QVERIFY(!reloaded.encoding.isLegacy());
+}
+
+void TestNoteFile::codePageIsChosenAfreshAtEachSave() {
+    QVERIFY(writeBytes(notePath(), "caf\xE9"));
+    const LoadedNote note = readNoteFile(notePath(), 0);
+    QVERIFY(note.encoding.isLegacy());
+
+    const struct {
+        QString text;
+        QByteArray bytes;
+    } saves[] = {
+        {QStringLiteral("caf\u00E9 cr\u00E8me"), "caf\xE9 cr\xE8me"},     // fits: Windows-1252
+        {QStringLiteral("caf\u00E9 \u2713"), "caf\xC3\xA9 \xE2\x9C\x93"}, // does not: UTF-8
+        {QStringLiteral("caf\u00E9 \u00FC"), "caf\xE9 \xFC"},             // fits again
+    };
+    for (const auto &save : saves) {
+        writeNoteFile(notePath(), save.text, note.encoding);
+        QCOMPARE(readBytes(notePath()), save.bytes);
+    }
 }
 
 QTEST_GUILESS_MAIN(TestNoteFile)

@@ -34,6 +34,8 @@ private slots:
     void writesAreReadBack();
     void writtenFileIsTheContents();
     void binaryGarbageIsSurvived();
+    void encodings_data();
+    void encodings();
 
     void refusedSaveThrows();
 
@@ -382,6 +384,61 @@ void TestProfileFile::binaryGarbageIsSurvived() {
     profile.save();
     const ProfileFile reread(path);
     QCOMPARE(reread.readInteger(QStringLiteral("settings"), QStringLiteral("size"), 8), 10);
+}
+
+void TestProfileFile::encodings_data() {
+    QTest::addColumn<QByteArray>("before");
+    QTest::addColumn<QString>("section");
+    QTest::addColumn<QString>("value"); // written to key "w"
+    QTest::addColumn<QByteArray>("after");
+    QTest::addColumn<QString>("old"); // what key "k" reads, before and after
+
+    const QByteArray western = "; \xE8\r\n[s]\r\nk=caf\xE9\r\n";
+    QTest::newRow("Windows-1252, the value fits")
+        << western << "s" << QStringLiteral("\u00FC\u20AC") << western + "w=\xFC\x80\r\n"
+        << QStringLiteral("caf\u00E9");
+    QTest::newRow("Windows-1252, the value does not fit: all UTF-8")
+        << western << "s" << QStringLiteral("\u4E2D")
+        << QByteArray("; \xC3\xA8\r\n[s]\r\nk=caf\xC3\xA9\r\nw=\xE4\xB8\xAD\r\n")
+        << QStringLiteral("caf\u00E9");
+    // In Windows-1252 the value's bytes would read as UTF-8 "\u00E9".
+    QTest::newRow("Windows-1252, the value would read as UTF-8: all UTF-8")
+        << western << "s" << QStringLiteral("\u00C3\u00A9")
+        << QByteArray("; \xC3\xA8\r\n[s]\r\nk=caf\xC3\xA9\r\nw=\xC3\x83\xC2\xA9\r\n")
+        << QStringLiteral("caf\u00E9");
+    QTest::newRow("Windows-1252, a new section that does not fit: all UTF-8")
+        << western << "\u0436" << QStringLiteral("1")
+        << QByteArray("; \xC3\xA8\r\n[s]\r\nk=caf\xC3\xA9\r\n\r\n[\xD0\xB6]\r\nw=1\r\n")
+        << QStringLiteral("caf\u00E9");
+    QTest::newRow("UTF-8 with a stray byte, kept")
+        << QByteArray("[s]\r\nk=\xC3\xA9\xE9\r\n") << "s" << QStringLiteral("\u00FC")
+        << QByteArray("[s]\r\nk=\xC3\xA9\xE9\r\nw=\xC3\xBC\r\n") << QStringLiteral("\u00E9\u00E9");
+    QTest::newRow("ASCII is UTF-8") << QByteArray("[s]\r\nk=a\r\n") << "s" << QStringLiteral("\u00FC")
+                                    << QByteArray("[s]\r\nk=a\r\nw=\xC3\xBC\r\n") << QStringLiteral("a");
+}
+
+void TestProfileFile::encodings() {
+    QFETCH(QByteArray, before);
+    QFETCH(QString, section);
+    QFETCH(QString, value);
+    QFETCH(QByteArray, after);
+    QFETCH(QString, old);
+    const QString s = QStringLiteral("s");
+    const QString k = QStringLiteral("k");
+    const QString w = QStringLiteral("w");
+
+    const QString path = fileWith(before);
+    ProfileFile profile(path);
+    QCOMPARE(profile.readString(s, k, QString()), old);
+    profile.writeString(section, w, value);
+    QCOMPARE(profile.contents(), after);
+    QCOMPARE(profile.readString(s, k, QString()), old);
+    QCOMPARE(profile.readString(section, w, QString()), value);
+
+    profile.save();
+    const ProfileFile reread(path);
+    QCOMPARE(reread.readString(s, k, QString()), old);
+    QCOMPARE(reread.readString(section, w, QString()), value);
 }
 
 void TestProfileFile::refusedSaveThrows() {

@@ -68,6 +68,8 @@ private slots:
     void saveThenLoad_data();
     void saveThenLoad();
     void saveKeepsTheRestOfTheFile();
+    void filesOfTheOriginal_data();
+    void filesOfTheOriginal();
 
     void refusedSave_data();
     void refusedSave();
@@ -301,6 +303,59 @@ void TestSettings::saveKeepsTheRestOfTheFile() {
                  "fntclr=-16777208\r\nbgclr=-16777211\r\nminimize=1\r\ncursormove=1\r\nhot1a=0\r\nhot2a=0\r\n"
                  "hot1=0\r\n" +
                  tail);
+}
+
+void TestSettings::filesOfTheOriginal_data() {
+    QTest::addColumn<QByteArray>("comment");
+    QTest::addColumn<QByteArray>("face");
+    QTest::addColumn<int>("charset"); // -1: none in the file
+    QTest::addColumn<QString>("faceRead");
+    QTest::addColumn<QString>("faceSaved");
+    QTest::addColumn<QByteArray>("commentAfter");
+    QTest::addColumn<QByteArray>("faceAfter");
+
+    const QByteArray cyrillic = "; \xCA\xEE\xEC\xEC\xE5\xED\xF2\xE0\xF0\xE8\xE9";
+    const QByteArray tahoma = "\xD2\xE0\xF5\xEE\xEC\xE0";
+    const QString tahomaText = QStringLiteral("\u0422\u0430\u0445\u043E\u043C\u0430");
+    QTest::newRow("Windows-1251, unchanged")
+        << cyrillic << tahoma << 204 << tahomaText << tahomaText << cyrillic << tahoma;
+    QTest::newRow("Windows-1251, a face that fits")
+        << cyrillic << tahoma << 204 << tahomaText << QStringLiteral("\u0410\u0440\u0438\u0430\u043B")
+        << cyrillic << QByteArray("\xC0\xF0\xE8\xE0\xEB");
+    QTest::newRow("Windows-1251, a face that does not: all UTF-8")
+        << cyrillic << tahoma << 204 << tahomaText << QStringLiteral("Arial \u4E2D")
+        << QByteArray(
+               "; \xD0\x9A\xD0\xBE\xD0\xBC\xD0\xBC\xD0\xB5\xD0\xBD\xD1\x82\xD0\xB0\xD1\x80\xD0\xB8\xD0\xB9")
+        << QByteArray("Arial \xE4\xB8\xAD");
+    QTest::newRow("Windows-1252 without a charset")
+        << QByteArray("; \xE9t\xE9") << QByteArray("Caf\xE9") << -1 << QStringLiteral("Caf\u00E9")
+        << QStringLiteral("Caf\u00E9") << QByteArray("; \xE9t\xE9") << QByteArray("Caf\xE9");
+    QTest::newRow("UTF-8") << QByteArray("; \xC3\xA9") << QByteArray("Caf\xC3\xA9") << 204
+                           << QStringLiteral("Caf\u00E9") << QStringLiteral("\u0416")
+                           << QByteArray("; \xC3\xA9") << QByteArray("\xD0\x96");
+}
+
+void TestSettings::filesOfTheOriginal() {
+    QFETCH(QByteArray, comment);
+    QFETCH(QByteArray, face);
+    QFETCH(int, charset);
+    QFETCH(QString, faceRead);
+    QFETCH(QString, faceSaved);
+    QFETCH(QByteArray, commentAfter);
+    QFETCH(QByteArray, faceAfter);
+
+    const QByteArray charsetLine =
+        charset < 0 ? QByteArray() : "charset=" + QByteArray::number(charset) + "\r\n";
+    QVERIFY(writeBytes(settingsPath(), comment + "\r\n[settings]\r\nfont=" + face + "\r\n" + charsetLine));
+    Settings s = loadSettings(settingsPath());
+    QCOMPARE(s.font.face, faceRead);
+
+    s.font.face = faceSaved;
+    saveSettings(settingsPath(), s);
+    const QByteArray saved = readBytes(settingsPath());
+    QVERIFY2(saved.startsWith(commentAfter + "\r\n[settings]\r\nfont=" + faceAfter + "\r\n"),
+             saved.constData());
+    QCOMPARE(loadSettings(settingsPath()), s);
 }
 
 void TestSettings::refusedSave_data() {
