@@ -1,5 +1,6 @@
 #pragma once
 
+#include "persistence/FileNames.h"
 #include "persistence/NoteFile.h"
 #include "platform/desktop/GlobalHotKey.h"
 
@@ -38,8 +39,8 @@ public:
 
     // The note area, which the options window and the delete confirmation act on.
     NoteArea *noteArea() const;
-    QString settingsPath() const { return m_folder + QStringLiteral("settings.bwk"); }
-    QString dataPath() const { return m_folder + QStringLiteral("data.bwk"); }
+    QString settingsPath() const { return m_folder + SettingsFileName; }
+    QString dataPath() const { return m_folder + NoteFileName; }
 
     // The text the note area holds on a first start.
     static QString startUpText();

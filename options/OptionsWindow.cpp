@@ -1,6 +1,7 @@
 #include "OptionsWindow.h"
 #include "ui_OptionsWindow.h"
 
+#include "persistence/FileNames.h"
 #include "persistence/NoteFile.h"
 #include "platform/desktop/Application.h"
 #include "platform/desktop/FontColorDialog.h"
@@ -111,9 +112,9 @@ void TForm2::Button2Click() {
 // (hotkeys and the start-up switches act only at start), and ends this one.
 void TForm2::Button4Click() {
     app()->guard([&] {
-        saveSettings(inFolder(QStringLiteral("settings.bwk")), takeSettings());
+        saveSettings(inFolder(SettingsFileName), takeSettings());
         hide();
-        writeNoteFile(inFolder(QStringLiteral("data.bwk")), m_noteArea->text(), m_noteEncoding);
+        writeNoteFile(inFolder(NoteFileName), m_noteArea->text(), m_noteEncoding);
         const QString program = QCoreApplication::applicationFilePath();
         // Ending without a successor would leave the user with no program at all.
         if (!m_startProgram(program))

@@ -1,30 +1,75 @@
 #include "Settings.h"
 
+#include "platform/core/CodePage.h"
 #include "platform/core/ProfileFile.h"
+
+#include <concepts>
 
 namespace {
 
 const QString SectionName = QStringLiteral("settings");
 
+// The eleven keys of the [settings] section, in the order a save writes them: each with the value it
+// lives in, and the value a load gives when the file lacks it (or holds no valid one).
+// visit(name, value, fallback) is called for each; `value` is a reference into `s`.
+template <typename S, typename Visit> void forEachKey(S &s, Visit &&visit) {
+    visit("font", s.font.face, QStringLiteral("Tahoma"));
+    visit("size", s.font.size, qint32(8));
+    visit("charset", s.font.charset, quint8(1));
+    visit("fntclr", s.font.colour, color::WindowText);
+    visit("bgclr", s.background, color::Window);
+    visit("minimize", s.minimize, true);
+    visit("cursormove", s.cursorMove, true);
+    visit("hot1a", s.hot1Enabled, false);
+    visit("hot2a", s.hot2Enabled, false);
+    visit("hot1", s.hot1, TShortCut(0));
+    visit("hot2", s.hot2, TShortCut(0));
+}
+
+// Each read takes the value in place as the fallback.
+void read(const ProfileFile &file, const char *name, QString &value) {
+    value = file.readString(SectionName, QLatin1String(name), value);
+}
+
+void read(const ProfileFile &file, const char *name, bool &value) {
+    value = file.readBool(SectionName, QLatin1String(name), value);
+}
+
+// Narrower integers keep their low bits: a character set its low 8, a key combination its low 16.
+template <std::integral T> void read(const ProfileFile &file, const char *name, T &value) {
+    value = T(file.readInteger(SectionName, QLatin1String(name), qint32(value)));
+}
+
+void write(ProfileFile &file, const char *name, const QString &value) {
+    file.writeString(SectionName, QLatin1String(name), value);
+}
+
+void write(ProfileFile &file, const char *name, bool value) {
+    file.writeBool(SectionName, QLatin1String(name), value);
+}
+
+// An unsigned 16-bit key combination fits a signed 32-bit integer, so Alt combinations are written positive.
+template <std::integral T> void write(ProfileFile &file, const char *name, T value) {
+    file.writeInteger(SectionName, QLatin1String(name), qint32(value));
+}
+
 } // namespace
+
+Settings::Settings() {
+    forEachKey(*this, [](const char *, auto &value, const auto &fallback) { value = fallback; });
+}
 
 Settings loadSettings(const QString &path) {
     ProfileFile file(path);
-    const Settings defaults;
     Settings s;
-    s.font.charset = quint8(file.readInteger(SectionName, QStringLiteral("charset"), defaults.font.charset));
-    // A file carried over from the original is in the code page of its font's character set.
+    // A file carried over from the original is in the code page of its font's character set, which is
+    // one of the keys: that one is read first, and the text in the file then in its code page.
+    forEachKey(s, [&](const char *name, auto &value, const auto &) {
+        if (qstrcmp(name, "charset") == 0)
+            read(file, name, value);
+    });
     file.setLegacyCodePage(CodePage::forCharset(s.font.charset));
-    s.font.face = file.readString(SectionName, QStringLiteral("font"), defaults.font.face);
-    s.font.size = file.readInteger(SectionName, QStringLiteral("size"), defaults.font.size);
-    s.font.colour = file.readInteger(SectionName, QStringLiteral("fntclr"), defaults.font.colour);
-    s.background = file.readInteger(SectionName, QStringLiteral("bgclr"), defaults.background);
-    s.minimize = file.readBool(SectionName, QStringLiteral("minimize"), defaults.minimize);
-    s.cursorMove = file.readBool(SectionName, QStringLiteral("cursormove"), defaults.cursorMove);
-    s.hot1Enabled = file.readBool(SectionName, QStringLiteral("hot1a"), defaults.hot1Enabled);
-    s.hot2Enabled = file.readBool(SectionName, QStringLiteral("hot2a"), defaults.hot2Enabled);
-    s.hot1 = TShortCut(file.readInteger(SectionName, QStringLiteral("hot1"), defaults.hot1));
-    s.hot2 = TShortCut(file.readInteger(SectionName, QStringLiteral("hot2"), defaults.hot2));
+    forEachKey(s, [&](const char *name, auto &value, const auto &) { read(file, name, value); });
     return s;
 }
 
@@ -32,18 +77,8 @@ void saveSettings(const QString &path, const Settings &settings) {
     ProfileFile file(path);
     // Written in the code page that the next load reads the file in.
     file.setLegacyCodePage(CodePage::forCharset(settings.font.charset));
-    file.writeString(SectionName, QStringLiteral("font"), settings.font.face);
-    file.writeInteger(SectionName, QStringLiteral("size"), settings.font.size);
-    file.writeInteger(SectionName, QStringLiteral("charset"), settings.font.charset);
-    file.writeInteger(SectionName, QStringLiteral("fntclr"), settings.font.colour);
-    file.writeInteger(SectionName, QStringLiteral("bgclr"), settings.background);
-    file.writeBool(SectionName, QStringLiteral("minimize"), settings.minimize);
-    file.writeBool(SectionName, QStringLiteral("cursormove"), settings.cursorMove);
-    file.writeBool(SectionName, QStringLiteral("hot1a"), settings.hot1Enabled);
-    file.writeBool(SectionName, QStringLiteral("hot2a"), settings.hot2Enabled);
-    // An unsigned 16-bit code fits a signed 32-bit integer, so Alt combinations are written positive.
-    file.writeInteger(SectionName, QStringLiteral("hot1"), settings.hot1);
-    file.writeInteger(SectionName, QStringLiteral("hot2"), settings.hot2);
+    forEachKey(settings,
+               [&](const char *name, const auto &value, const auto &) { write(file, name, value); });
     // All eleven keys reach the disk together or not at all.
     file.save();
 }

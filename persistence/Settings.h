@@ -7,21 +7,24 @@
 #include <QString>
 
 // The eleven settings as one value, carried between the settings file and their homes
-// (the options window's controls and the note area). Defaults are those of a missing file.
+// (the options window's controls and the note area). One member for each key of the file.
 struct Settings {
-    FontSpec font{QStringLiteral("Tahoma"), 8, 1, color::WindowText}; // "font", "size", "charset", "fntclr"
-    TColor background = color::Window;                                // "bgclr"
-    bool minimize = true;                                             // "minimize"
-    bool cursorMove = true;                                           // "cursormove"
-    bool hot1Enabled = false;                                         // "hot1a"
-    bool hot2Enabled = false;                                         // "hot2a"
-    TShortCut hot1 = 0;                                               // "hot1"
-    TShortCut hot2 = 0;                                               // "hot2"
+    // The defaults of a missing file, from the table of keys that load and save read.
+    Settings();
+
+    FontSpec font;     // "font", "size", "charset", "fntclr"
+    TColor background; // "bgclr"
+    bool minimize;     // "minimize"
+    bool cursorMove;   // "cursormove"
+    bool hot1Enabled;  // "hot1a"
+    bool hot2Enabled;  // "hot2a"
+    TShortCut hot1;    // "hot1"
+    TShortCut hot2;    // "hot2"
 
     bool operator==(const Settings &) const = default;
 };
 
-// Reads the [settings] section of the file; a missing file, section or key gives the defaults above.
+// Reads the [settings] section of the file; a missing file, section or key gives the defaults.
 // Never fails and never creates the file.
 Settings loadSettings(const QString &path);
 
