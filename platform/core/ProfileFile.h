@@ -25,7 +25,6 @@ public:
 
     // The code page of a file that is not UTF-8, and of stray bytes in one that is; Windows-1252 until set.
     void setLegacyCodePage(const CodePage &codePage);
-    TextEncoding encoding() const { return m_encoding; }
 
     // The value, cut to 2047 characters (a 2048-character buffer); `fallback` when absent.
     QString readString(const QString &section, const QString &key, const QString &fallback) const;
