@@ -32,9 +32,10 @@ stop_app() {
     wait_for 10 app_ended || fail "the program did not end"
 }
 
-# stays_unmapped : the window is still hidden a moment after a key that must have no effect.
-stays_unmapped() { sleep 0.3 && is_unmapped "$NOTE"; }
-stays_viewable() { sleep 0.3 && is_viewable "$NOTE"; }
+# stays_unmapped : the window is still hidden once the program has handled a key that must have no
+# effect (the marker comes after the key).
+stays_unmapped() { marker && is_unmapped "$NOTE"; }
+stays_viewable() { marker && is_viewable "$NOTE"; }
 numlock_on() { xset q | grep -q 'Num Lock: *on'; }
 no_error_box() { ! error_box >/dev/null; }
 pointer_in_note() { pointer_is "$(($(win_x "$NOTE") + 10)) $(($(win_y "$NOTE") + 10))"; }
@@ -131,7 +132,7 @@ stop_app
 settings 1 0 0 0
 start_minimised
 xdotool key shift
-sleep 0.3
+check "Shift alone does nothing" stays_unmapped
 check "an empty show hotkey reports nothing" no_error_box
 check "the program runs on" app_running
 click_tray_icon 1

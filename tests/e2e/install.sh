@@ -77,6 +77,10 @@ args = [unpercent(a) for a in split_exec(unescape_string(keys["Exec"]))]
 assert args == [program], (args, program)
 PY
 ok "menu entry with a correctly quoted Exec"
+# The freedesktop validator finds nothing to say about it: no error, no warning, no hint.
+validation=$(desktop-file-validate "$entry" 2>&1) || fail "the menu entry fails desktop-file-validate: $validation"
+[ -z "$validation" ] || fail "desktop-file-validate remarks on the menu entry: $validation"
+ok "the menu entry passes desktop-file-validate"
 
 # The user's note lives beside the program; uninstall keeps it.
 printf 'my note' >"$prefix/opt/blotwick/data.bwk"

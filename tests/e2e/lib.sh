@@ -203,6 +203,18 @@ open_tray_menu() {
     MENU=$(menu_window)
 }
 
+no_menu() { ! menu_window >/dev/null; }
+
+# marker : shows that the program has handled all input sent before it, where a test proves that
+# something did not happen. A right click on the tray icon opens the tray menu, an effect that no key or
+# click before it can have had; the program takes its X events in order, so once the menu is up, the
+# earlier input has been handled. Esc, taken by the open menu, closes it again.
+marker() {
+    open_tray_menu
+    xdotool key Escape
+    wait_for 5 no_menu || fail "the tray menu did not close"
+}
+
 app_ended() { ! kill -0 "$APP_PID" 2>/dev/null; }
 hex_of() { od -An -tx1 "$1" 2>/dev/null | tr -d ' \n'; }
 hex_is() { [ "$(hex_of "$1")" = "$2" ]; }

@@ -52,7 +52,7 @@ start_app
 wait_note_window
 wait_tray_icon
 check "the window stays shown" wait_for 5 is_viewable "$NOTE"
-sleep 0.3
+marker
 check "and does not minimise later" is_viewable "$NOTE"
 xdotool mousemove --window "$NOTE" 100 60 click 1
 xdotool key ctrl+End
@@ -66,7 +66,9 @@ check "shown" wait_for 5 is_viewable "$NOTE"
 xdotool mousemove --window "$NOTE" 100 60 click 1
 xdotool key ctrl+End
 xdotool type --delay 5 "?"
-sleep 0.2
+# Typing shows nothing outside the window: the marker tells when the program has taken the keys.
+marker
+check "the note is still shown (so no Esc saved it)" is_viewable "$NOTE"
 kill -TERM "$APP_PID"
 check "SIGTERM ends the program" wait_for 10 app_ended
 check "SIGTERM saved the note" hex_is "$APP_DIR/data.bwk" 61620d0a636465213f

@@ -22,9 +22,11 @@ kept_above() { "$XPROBE" wmstate "$NOTE" | grep -q _NET_WM_STATE_ABOVE; }
 check "kept on top by the window manager" wait_for 5 kept_above
 
 xdotool mousemove --window "$NOTE" 100 60 click 1
+xdotool key ctrl+End
+xdotool type --delay 5 " yet"
 xdotool key Escape
 check "Esc minimises to the task bar" wait_for 5 wm_state_is Iconic
-check "and saves" test "$(cat "$APP_DIR/data.bwk")" = "no tray here"
+check "and saves what was typed" wait_for 5 test "$(cat "$APP_DIR/data.bwk")" = "no tray here yet"
 xdotool windowactivate "$NOTE" 2>/dev/null || xdotool windowmap "$NOTE"
 check "back again" wait_for 5 is_viewable "$NOTE"
 

@@ -28,8 +28,8 @@ OPT=$(options_window)
 check "the options window is 312 x 275" test "$(win_w "$OPT") $(win_h "$OPT")" = "312 275"
 check "centred on the screen the first time" test "$(win_x "$OPT") $(win_y "$OPT")" = "484 374"
 # Keys go where the pointer is when there is no window manager; a spot with no control under it.
-xdotool mousemove --window "$OPT" 150 262
-sleep 0.2
+point_at_options() { xdotool mousemove --sync --window "$OPT" 150 262; }
+point_at_options
 
 # From OK (first in the tab order): the pages, then "Minimize...", "Place the cursor...", Enable, Disable.
 AUTOSTART="$XDG_CONFIG_HOME/autostart/Blotwick.desktop"
@@ -48,8 +48,9 @@ xdotool key shift+Tab shift+Tab space
 xdotool key shift+Tab shift+Tab Right Tab
 xdotool key ctrl+alt+n
 xdotool key Tab space
-sleep 0.2
+marker
 check "nothing is saved before OK" test ! -e "$APP_DIR/settings.bwk" -a ! -e "$APP_DIR/data.bwk"
+point_at_options
 
 OLD_PID=$APP_PID
 # Enter on a check box presses OK.
