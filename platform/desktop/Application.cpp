@@ -86,6 +86,10 @@ void Application::setMainWindow(QWidget *window) {
         m_mainWindow->installEventFilter(this);
 }
 
+void Application::setTrayIcon(TrayIcon *tray) {
+    m_tray = tray;
+}
+
 void Application::setMinimised(bool minimised) {
     if (m_minimised == minimised)
         return;

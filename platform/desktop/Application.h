@@ -1,7 +1,6 @@
 #pragma once
 
 #include "platform/core/Error.h"
-#include "platform/desktop/TrayIcon.h"
 
 #include <QObject>
 #include <QPointer>
@@ -34,7 +33,7 @@ public:
     void setMainWindow(QWidget *window);
 
     // The tray takes over what minimising means while it can show its icon.
-    void setTrayIcon(TrayIcon *tray) { m_tray = tray; }
+    void setTrayIcon(TrayIcon *tray);
 
     bool isMinimised() const { return m_minimised; }
     // Hides the main window (into the tray, or onto the task bar when there is no tray).

@@ -1,5 +1,7 @@
 #include "platform/desktop/FontColorDialog.h"
 
+#include "platform/core/FontSpec.h"
+
 #include <QCheckBox>
 #include <QColorDialog>
 #include <QComboBox>
@@ -158,14 +160,6 @@ FontSpec FontColorDialog::fontSpec() const {
     font.charset = quint8(m_script->currentData().toInt());
     font.colour = m_colour;
     return font;
-}
-
-bool FontColorDialog::strikeOut() const {
-    return m_strikeOut->isChecked();
-}
-
-bool FontColorDialog::underline() const {
-    return m_underline->isChecked();
 }
 
 void FontColorDialog::selectCharset(quint8 charset) {

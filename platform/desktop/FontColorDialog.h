@@ -1,10 +1,10 @@
 #pragma once
 
 #include "platform/core/Color.h"
-#include "platform/core/FontSpec.h"
 
 #include <QDialog>
 
+struct FontSpec;
 class QCheckBox;
 class QComboBox;
 class QDialogButtonBox;
@@ -24,9 +24,6 @@ public:
     void setFontSpec(const FontSpec &font);
     // The font as the dialog shows it now.
     FontSpec fontSpec() const;
-
-    bool strikeOut() const;
-    bool underline() const;
 
 private:
     void selectCharset(quint8 charset);
