@@ -32,6 +32,7 @@ run: build
 
 # In CI, the program is also built once without X11 (the backends that report "not available").
 test: deps
+	scripts/check-format
 	cmake -S . -B $(BUILD) -G Ninja -DBLOTWICK_WERROR=$(if $(CI),ON,OFF) $(CMAKE_FLAGS)
 	cmake --build $(BUILD) -j$(JOBS)
 	$(if $(CI),cmake -S . -B $(BUILD)-nox11 -G Ninja -DBLOTWICK_WERROR=ON -DBLOTWICK_X11=OFF $(CMAKE_FLAGS))
