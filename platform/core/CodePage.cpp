@@ -230,63 +230,88 @@ QString decodeMixed(QByteArrayView bytes, const CodePage &codePage) {
 
 } // namespace
 
-CodePage::CodePage()
-    : m_table(tableOf<1252>()) {}
+CodePage::CodePage() = default;
 
 CodePage CodePage::forCharset(quint8 charset) {
     switch (charset) {
     case 238:
-        return CodePage(tableOf<1250>());
+        return CodePage(1250);
     case 204:
-        return CodePage(tableOf<1251>());
+        return CodePage(1251);
     case 161:
-        return CodePage(tableOf<1253>());
+        return CodePage(1253);
     case 162:
-        return CodePage(tableOf<1254>());
+        return CodePage(1254);
     case 177:
-        return CodePage(tableOf<1255>());
+        return CodePage(1255);
     case 178:
-        return CodePage(tableOf<1256>());
+        return CodePage(1256);
     case 186:
-        return CodePage(tableOf<1257>());
+        return CodePage(1257);
     default:
         return CodePage();
     }
 }
 
 CodePage CodePage::plainWindows1252() {
-    return CodePage(plain1252());
+    return CodePage(0);
+}
+
+const CodePage::Table *CodePage::table() const {
+    switch (m_id) {
+    case 0:
+        return plain1252();
+    case 1250:
+        return tableOf<1250>();
+    case 1251:
+        return tableOf<1251>();
+    case 1253:
+        return tableOf<1253>();
+    case 1254:
+        return tableOf<1254>();
+    case 1255:
+        return tableOf<1255>();
+    case 1256:
+        return tableOf<1256>();
+    case 1257:
+        return tableOf<1257>();
+    default:
+        return tableOf<1252>();
+    }
 }
 
 int CodePage::number() const {
-    return m_table->number;
+    return table()->number;
 }
 
 char16_t CodePage::toUnicode(uchar byte) const {
-    return m_table->toUnicode[byte];
+    return table()->toUnicode[byte];
 }
 
 uchar CodePage::fromUnicode(char16_t c) const {
-    return m_table->fromUnicode[c];
+    return table()->fromUnicode[c];
 }
 
 QString CodePage::decode(QByteArrayView bytes) const {
+    const Table *t = table();
     QString out(bytes.size(), Qt::Uninitialized);
     char16_t *to = reinterpret_cast<char16_t *>(out.data());
     for (const char b : bytes)
-        *to++ = m_table->toUnicode[uchar(b)];
+        *to++ = t->toUnicode[uchar(b)];
     return out;
 }
 
 void CodePage::encode(QStringView text, QByteArray &out) const {
+    const Table *t = table();
     const qsizetype start = out.size();
     out.resize(start + text.size());
     char *to = out.data() + start;
     for (const QChar c : text)
-        *to++ = char(m_table->fromUnicode[c.unicode()]);
+        *to++ = char(t->fromUnicode[c.unicode()]);
 }
 
 bool CodePage::keeps(QStringView text) const {
+    const Table *t = table();
     MultiByteFinder finder;
     for (const QChar c : text) {
         const char16_t u = c.unicode();
@@ -294,7 +319,7 @@ bool CodePage::keeps(QStringView text) const {
             finder.feed(uchar(u));
             continue;
         }
-        const uchar b = m_table->fromUnicode[u];
+        const uchar b = t->fromUnicode[u];
         if (b == 0 || finder.feed(b))
             return false;
     }

@@ -12,8 +12,9 @@
 // Windows-1252 becomes U+0081), so a file read in a code page is written back byte for byte.
 //
 // The tables come from the system's converters (ICU knows the code pages by name) and are built once, on
-// first use; where the converters lack a code page, a plain table of Windows-1252 stands in. A CodePage
-// is a small value, and may be used on any thread.
+// first use, so that a program whose files are all UTF-8 never builds one; where the converters lack a
+// code page, a plain table of Windows-1252 stands in. A CodePage is a small value, and may be used on any
+// thread.
 class CodePage {
 public:
     // Windows-1252.
@@ -43,15 +44,16 @@ public:
     // make the file read as UTF-8).
     bool keeps(QStringView text) const;
 
-    bool operator==(const CodePage &other) const { return m_table == other.m_table; }
+    bool operator==(const CodePage &other) const = default;
 
     struct Table;
 
 private:
-    explicit CodePage(const Table *table)
-        : m_table(table) {}
+    explicit CodePage(int id)
+        : m_id(id) {}
+    const Table *table() const;
 
-    const Table *m_table;
+    int m_id = 1252; // the code page's number; 0 for the plain table
 };
 
 // How the bytes of a text file of the original's are read: as UTF-8, or in a code page.
