@@ -28,15 +28,7 @@ check() { # check "what" command... : fails the test with "what" when the comman
 }
 
 # wait_for SECONDS command... : polls every 20 ms until the command succeeds; false on time-out.
-wait_for() {
-    local deadline=$((SECONDS + $1))
-    shift
-    while ! "$@" >/dev/null 2>&1; do
-        [ $SECONDS -ge $deadline ] && return 1
-        sleep 0.02
-    done
-    return 0
-}
+wait_for() { vd_wait_for "$@"; }
 
 e2e_cleanup() {
     local rc=$?
