@@ -54,7 +54,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, size_t size) {
         FUZZ_CHECK(shortcut::virtualKeyFromQtKey(mapped, keypad) == virtualKey,
                    "virtual key" << virtualKey << "Qt key" << mapped << "back"
                                  << shortcut::virtualKeyFromQtKey(mapped, keypad));
-        FUZZ_CHECK(x11::keysymForVirtualKey(virtualKey) != 0,
+        FUZZ_CHECK(keysym::forVirtualKey(virtualKey) != 0,
                    "no keysym for" << shortcut::keyName(virtualKey) << virtualKey);
     }
 

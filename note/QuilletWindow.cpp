@@ -138,9 +138,11 @@ void TForm1::createTimers() {
 void TForm1::createHotKeys(std::shared_ptr<GlobalHotKey::Backend> backend) {
     m_fisHotKey1 = new GlobalHotKey(backend, this);
     m_fisHotKey1->setObjectName(QStringLiteral("fisHotKey1"));
+    m_fisHotKey1->setName(QStringLiteral("show"), QStringLiteral("Show the note"));
     connect(m_fisHotKey1, &GlobalHotKey::hotKey, this, &TForm1::fisHotKey1HotKey);
     m_fisHotKey2 = new GlobalHotKey(backend, this);
     m_fisHotKey2->setObjectName(QStringLiteral("fisHotKey2"));
+    m_fisHotKey2->setName(QStringLiteral("hide"), QStringLiteral("Hide the note"));
     connect(m_fisHotKey2, &GlobalHotKey::hotKey, this, &TForm1::fisHotKey2HotKey);
 }
 

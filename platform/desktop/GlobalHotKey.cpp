@@ -65,7 +65,7 @@ void GlobalHotKey::registerTogether(const std::vector<GlobalHotKey *> &keys) {
             continue;
         Q_ASSERT(asking.empty() || key->m_backend == asking.front()->m_backend);
         const QPointer<GlobalHotKey> guarded(key);
-        registrations.push_back({hotkey::requestFor(key->m_keyCode),
+        registrations.push_back({hotkey::requestFor(key->m_keyCode), key->m_name, key->m_description,
                                  [guarded] {
                                      // The backend calls from inside the dispatch of a native event; the
                                      // handlers behind the signal may open a modal box, so they run once that

@@ -3,6 +3,7 @@
 #include "platform/core/ShortCut.h"
 
 #include <QObject>
+#include <QString>
 
 #include <initializer_list>
 #include <memory>
@@ -28,6 +29,13 @@ public:
     TShortCut keyCode() const { return m_keyCode; }
     // Stores the code; neither registers nor changes an existing registration.
     void setKeyCode(TShortCut code) { m_keyCode = code; }
+
+    // How desktops that list a program's shortcuts show this one: a fixed id ("show") and a
+    // description for the user ("Show the note"). Set before the first registration.
+    void setName(const QString &id, const QString &description) {
+        m_name = id;
+        m_description = description;
+    }
 
     bool isEnabled() const { return m_enabled; }
     // Stores the flag; true registers, false unregisters.
@@ -57,6 +65,8 @@ private:
 
     std::shared_ptr<Backend> m_backend;
     TShortCut m_keyCode = 0;
+    QString m_name;
+    QString m_description;
     bool m_enabled = false;
     State m_state = State::Unregistered;
     int m_id = -1;

@@ -1,6 +1,9 @@
 #pragma once
 
 #include "platform/desktop/GlobalHotKey.h"
+#include "platform/desktop/HotKeyLimitation.h"
+
+#include <QString>
 
 #include <functional>
 #include <memory>
@@ -33,6 +36,9 @@ public:
 
     struct Registration {
         hotkey::Request request;
+        // How a desktop that lists the program's shortcuts names this one (GlobalHotKey::setName).
+        QString id;
+        QString description;
         // Runs once per press of the combination while it stays registered.
         Handler onPressed;
         // Runs once: whether the desktop took the combination.
@@ -53,6 +59,12 @@ public:
     // Releases a registration, answered or not; no answer and no press comes for it afterwards. An
     // unknown id is ignored.
     virtual void unregisterHotKey(int id) = 0;
+
+    // Why the combinations this backend takes work only while a window of the program has the focus.
+    const hotkey::Limitation &limitation() const { return m_limitation; }
+
+protected:
+    hotkey::Limitation m_limitation;
 };
 
 namespace hotkey {
@@ -67,5 +79,9 @@ protected:
     // Returns the registration's id, or -1 when the desktop refuses the combination.
     virtual int registerHotKey(const Request &request, Handler onPressed) = 0;
 };
+
+// The key grabs of the display server the program talks to (X11, or XWayland in a Wayland session),
+// or, in a build without X11, a backend that refuses every combination.
+std::shared_ptr<GlobalHotKey::Backend> makeGrabBackend();
 
 } // namespace hotkey

@@ -10,7 +10,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-// The keysym table is part of the X11 backend, built where xcb and its key symbols are.
+// X11's keysym values, to check the keysym table against, where the X11 headers are.
 #if __has_include(<xcb/xcb_keysyms.h>)
 #define BLOTWICK_HAS_X11_KEYSYMS
 #include "platform/core/VirtualKeyKeysyms.h"
@@ -122,11 +122,11 @@ void FuzzRegressionsTest::byteOrderMarksStayInTheNote() {
 void FuzzRegressionsTest::everyNamedKeyHasAKeysym() {
 #ifdef BLOTWICK_HAS_X11_KEYSYMS
     // The input the fuzzer found: Clear (0x0C), which X11 keyboards give as KP_Begin.
-    QCOMPARE(x11::keysymForVirtualKey(0x0C), std::uint32_t(XK_KP_Begin));
+    QCOMPARE(keysym::forVirtualKey(0x0C), std::uint32_t(XK_KP_Begin));
     for (int virtualKey = 0; virtualKey <= 0xFF; ++virtualKey) {
         if (shortcut::qtKeyFromVirtualKey(virtualKey) == Qt::Key_unknown)
             continue;
-        QVERIFY2(x11::keysymForVirtualKey(virtualKey) != 0, qPrintable(shortcut::keyName(virtualKey)));
+        QVERIFY2(keysym::forVirtualKey(virtualKey) != 0, qPrintable(shortcut::keyName(virtualKey)));
     }
 #else
     QSKIP("built without the X11 backend");

@@ -193,7 +193,7 @@ private slots:
     void keysymForVirtualKey() {
         QFETCH(int, virtualKey);
         QFETCH(uint, keysym);
-        QCOMPARE(uint(x11::keysymForVirtualKey(virtualKey)), keysym);
+        QCOMPARE(uint(keysym::forVirtualKey(virtualKey)), keysym);
     }
 
     void initTestCase() {

@@ -11,7 +11,6 @@ public:
 
 } // namespace
 
-std::shared_ptr<GlobalHotKey::Backend> GlobalHotKey::Backend::system() {
-    static const auto backend = std::make_shared<UnavailableBackend>();
-    return backend;
+std::shared_ptr<GlobalHotKey::Backend> hotkey::makeGrabBackend() {
+    return std::make_shared<UnavailableBackend>();
 }

@@ -175,7 +175,7 @@ public:
         if (!m_connection)
             return -1;
         Entry entry;
-        entry.keysym = x11::keysymForVirtualKey(request.virtualKey);
+        entry.keysym = keysym::forVirtualKey(request.virtualKey);
         entry.modifiers = request.modifiers;
         entry.handler = std::move(onPressed);
         if (entry.keysym == 0)
@@ -352,14 +352,6 @@ private:
 
 } // namespace
 
-std::shared_ptr<GlobalHotKey::Backend> GlobalHotKey::Backend::system() {
-    // One backend while any hotkey object lives; made again for objects created after the last one
-    // has gone (a new application object may have a new connection by then).
-    static std::weak_ptr<Backend> shared;
-    std::shared_ptr<Backend> backend = shared.lock();
-    if (!backend) {
-        backend = std::make_shared<X11Backend>();
-        shared = backend;
-    }
-    return backend;
+std::shared_ptr<GlobalHotKey::Backend> hotkey::makeGrabBackend() {
+    return std::make_shared<X11Backend>();
 }

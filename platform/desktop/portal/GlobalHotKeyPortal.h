@@ -1,0 +1,141 @@
+#pragma once
+
+#include "platform/desktop/GlobalHotKeyBackend.h"
+
+#include <QByteArray>
+#include <QDBusArgument>
+#include <QDBusConnection>
+#include <QList>
+#include <QMetaType>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <QVariantMap>
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <vector>
+
+class QDBusError;
+class QDBusMessage;
+
+namespace portal {
+
+// The app id the program registers under; a desktop entry of that name must be installed.
+inline constexpr char AppId[] = "org.blotwick.Blotwick";
+
+// One shortcut as the portal binds and lists them (D-Bus a(sa{sv})): its id and its properties
+// ("description", "preferred_trigger" when binding; "description", "trigger_description" when listed).
+struct Shortcut {
+    QString id;
+    QVariantMap properties;
+};
+using Shortcuts = QList<Shortcut>;
+QDBusArgument &operator<<(QDBusArgument &argument, const Shortcut &shortcut);
+const QDBusArgument &operator>>(const QDBusArgument &argument, Shortcut &shortcut);
+// Makes Shortcut and Shortcuts known to Qt's D-Bus marshalling (once is enough; more is harmless).
+void registerDBusTypes();
+
+// Where the program stands with the desktop portal, for everything the portal flow has to know.
+struct Place {
+    // The program folder: its hash names the session token and the record of what was bound.
+    QString programFolder;
+    // Where the records of what was bound are kept ($XDG_STATE_HOME/blotwick).
+    QString recordFolder;
+};
+
+// The session token of a program folder: the same from one run to the next, another for another
+// folder, so that a desktop that keeps bindings per token keeps each folder's own.
+QString sessionToken(const QString &programFolder);
+
+// Hotkeys through the org.freedesktop.portal.GlobalShortcuts portal of a Wayland desktop.
+//
+// The flow, every call asynchronous: Registry.Register under AppId where the portal has it (before
+// any other portal call), CreateSession with the folder's token, ListShortcuts, and BindShortcuts
+// only when the portal lists none of the ids or the combinations differ from the record of the last
+// binding, since desktops ask the user at every binding. Activated runs the press handler of a bound
+// id. Where there is no portal, or it refuses the session or the binding, the combinations go to the
+// fallback (the X11 grabs, which on XWayland work only while a window of the program has the focus),
+// limitation() says why, and standard error gets the technical reason.
+class PortalBackend final : public QObject, public GlobalHotKey::Backend {
+    Q_OBJECT
+
+public:
+    using Fallback = std::function<std::shared_ptr<GlobalHotKey::Backend>()>;
+
+    PortalBackend(QDBusConnection bus, Place place, Fallback fallback);
+    ~PortalBackend() override;
+
+    std::vector<int> registerHotKeys(std::vector<Registration> registrations) override;
+    void unregisterHotKey(int id) override;
+
+private slots:
+    void requestAnswered(const QDBusMessage &message);
+    void shortcutActivated(const QDBusMessage &message);
+
+private:
+    enum class Stage { Idle, Asking, Bound, Fallback };
+    enum class SlotState { Waiting, Bound };
+
+    struct Slot {
+        Registration registration;
+        QString id;      // the portal's id of the shortcut
+        QString trigger; // the preferred trigger; empty for a key without a name
+        SlotState state = SlotState::Waiting;
+        int fallbackId = -1;
+    };
+
+    using Responded = std::function<void(uint response, const QVariantMap &results)>;
+    using Failure = std::function<void(const QDBusError &error)>;
+
+    void start();
+    void registerApp();
+    void createSession();
+    void listShortcuts();
+    void decide(const QStringList &listed);
+    // Refuses the waiting slots the rules leave out; returns the others, in order.
+    std::vector<int> applyRules();
+    void bind(const std::vector<int> &wanted, const QByteArray &record);
+    void settle(const std::vector<int> &wanted, const QStringList &boundIds);
+    void settleLate(int id);
+    void answer(int id, bool registered);
+    void fallBack(const QString &limitation, const QString &technical);
+    void forward(const std::vector<int> &ids);
+    void closeSession();
+    void closeSession(const QString &session);
+
+    // Calls a portal method that answers through a Request object: `options` gets a handle_token and
+    // goes last. `responded` gets the Response, `failed` an error reply to the call itself.
+    void callWithRequest(const QString &interface, const QString &method, QVariantList arguments,
+                         QVariantMap options, Responded responded, Failure failed);
+    // Calls a method that answers in its reply.
+    void call(const QString &path, const QString &interface, const QString &method,
+              const QVariantList &arguments, std::function<void()> replied, Failure failed);
+    QString requestPath(const QString &token) const;
+    void forgetRequest(const QString &path);
+
+    QString recordPath() const;
+    QByteArray recordFor(const std::vector<int> &wanted) const;
+    QByteArray readRecord() const;
+    void writeRecord(const QByteArray &record) const;
+
+    QDBusConnection m_bus;
+    Place m_place;
+    Fallback m_makeFallback;
+    std::shared_ptr<GlobalHotKey::Backend> m_fallback;
+    Stage m_stage = Stage::Idle;
+    // A flow given up (everything released, or fallen back) ignores the answers still on their way.
+    int m_flow = 0;
+    QString m_session;
+    bool m_listening = false;
+    std::map<int, Slot> m_slots;         // by id, in the order asked for
+    std::map<QString, QString> m_bound;  // what the session holds: id -> trigger asked for
+    std::map<QString, Responded> m_requests; // by request path
+    int m_nextId = 1;
+    int m_nextToken = 1;
+};
+
+} // namespace portal
+
+Q_DECLARE_METATYPE(portal::Shortcut)
