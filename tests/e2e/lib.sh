@@ -50,6 +50,12 @@ e2e_cleanup() {
 
 # e2e_setup BLOTWICK_BINARY : makes the folder, starts the display (no tray yet).
 e2e_setup() {
+    e2e_prepare "$1"
+    start_display
+}
+
+# e2e_prepare BLOTWICK_BINARY : makes the folder and copies the program into it; no display yet.
+e2e_prepare() {
     BLOTWICK_BIN=$(readlink -f "$1")
     E2E_DIR=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
     XPROBE=$(dirname "$BLOTWICK_BIN")/tests/e2e/xprobe
@@ -65,7 +71,6 @@ e2e_setup() {
     mkdir -p "$APP_DIR"
     cp "$BLOTWICK_BIN" "$APP_DIR/blotwick"
     APP_LOG="$E2E_TMP/blotwick.log"
-    start_display
 }
 
 # The display, the tray host and the window manager come from scripts/virtual-display; their processes

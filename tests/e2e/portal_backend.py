@@ -2,9 +2,16 @@
 """A global shortcuts backend for the desktop portal, as a desktop provides one, for the Wayland tests.
 
 It serves org.freedesktop.impl.portal.GlobalShortcuts and its sessions to xdg-desktop-portal, keeps the
-bindings of each session token for as long as it runs (as KDE keeps them from one run of a program to
-the next), and writes every call it gets as one JSON line to the log file. A control object lets the
-test activate a shortcut and choose how the next bindings are answered.
+bindings of each app id and session token for as long as it runs (as KDE keeps them from one run of a
+program to the next), and writes every call it gets as one line to the log file:
+
+    CreateSession app_id=ID token=TOKEN
+    ListShortcuts token=TOKEN listed=show,hide
+    BindShortcuts token=TOKEN answer=0 show=CTRL+ALT+n(Show the note) hide=...
+    Close token=TOKEN
+    Activate id=show sessions=1
+
+A control object lets the test activate a shortcut and choose how the next bindings are answered.
 
     portal_backend.py BUS_NAME LOG_FILE
 
@@ -14,7 +21,6 @@ Control (object /org/blotwick/TestPortal, interface org.blotwick.TestPortal):
     SetBindAnswer(u response)        0 binds, 1 is a cancelled dialog, 2 a refusal
 """
 
-import json
 import sys
 import time
 
@@ -27,21 +33,6 @@ IMPL = "org.freedesktop.impl.portal.GlobalShortcuts"
 SESSION = "org.freedesktop.impl.portal.Session"
 CONTROL = "org.blotwick.TestPortal"
 PORTAL_PATH = "/org/freedesktop/portal/desktop"
-
-
-def plain(value):
-    """D-Bus values as JSON can hold them."""
-    if isinstance(value, (dbus.Dictionary, dict)):
-        return {str(k): plain(v) for k, v in value.items()}
-    if isinstance(value, (dbus.Array, dbus.Struct, list, tuple)):
-        return [plain(v) for v in value]
-    if isinstance(value, (dbus.Boolean, bool)):
-        return bool(value)
-    if isinstance(value, (dbus.String, dbus.ObjectPath, str)):
-        return str(value)
-    if isinstance(value, (int, float)):
-        return value
-    return str(value)
 
 
 class Session(dbus.service.Object):
@@ -60,7 +51,7 @@ class Session(dbus.service.Object):
 
     @dbus.service.method(SESSION, in_signature="", out_signature="")
     def Close(self):
-        self.portal.log("Close", session=self.path, token=self.token)
+        self.portal.log("Close", token=self.token)
         self.open = False
         self.remove_from_connection()
         self.portal.sessions.pop(self.path, None)
@@ -79,9 +70,9 @@ class Portal(dbus.service.Object):
         self.bindings = {}  # (app_id, token) -> [(id, {description, trigger_description})]
         self.bind_answer = 0
 
-    def log(self, call, **fields):
-        fields["call"] = call
-        self.log_file.write(json.dumps(plain(fields), sort_keys=True) + "\n")
+    def log(self, call, *words, **fields):
+        parts = [call] + ["%s=%s" % (k, v) for k, v in fields.items()] + list(words)
+        self.log_file.write(" ".join(str(p) for p in parts) + "\n")
 
     def listed(self, session):
         return dbus.Array(
@@ -93,25 +84,25 @@ class Portal(dbus.service.Object):
     def CreateSession(self, handle, session_handle, app_id, options):
         session = Session(self, str(session_handle), str(app_id))
         self.sessions[session.path] = session
-        self.log("CreateSession", session=session.path, token=session.token, app_id=app_id,
-                 options=options)
+        self.log("CreateSession", app_id=app_id, token=session.token)
         return dbus.UInt32(0), dbus.Dictionary({"session_handle": session.path}, signature="sv")
 
     @dbus.service.method(IMPL, in_signature="ooa(sa{sv})sa{sv}", out_signature="ua{sv}")
     def BindShortcuts(self, handle, session_handle, shortcuts, parent_window, options):
         session = self.sessions.get(str(session_handle))
-        asked = [{"id": sid, **plain(props)} for sid, props in shortcuts]
-        self.log("BindShortcuts", session=str(session_handle),
-                 token=session.token if session else "", shortcuts=asked,
-                 answer=self.bind_answer)
+        asked = [{"id": str(sid), "description": str(props.get("description", "")),
+                  "preferred_trigger": str(props.get("preferred_trigger", ""))}
+                 for sid, props in shortcuts]
+        self.log("BindShortcuts",
+                 *["%s=%s(%s)" % (a["id"], a["preferred_trigger"], a["description"]) for a in asked],
+                 token=session.token if session else "", answer=self.bind_answer)
         if session is None or self.bind_answer != 0:
             return dbus.UInt32(self.bind_answer or 2), dbus.Dictionary({}, signature="sv")
         bound = []
         for shortcut in asked:
-            props = {"description": dbus.String(shortcut.get("description", ""))}
-            trigger = shortcut.get("preferred_trigger")
-            if trigger:
-                props["trigger_description"] = dbus.String(trigger)
+            props = {"description": dbus.String(shortcut["description"])}
+            if shortcut["preferred_trigger"]:
+                props["trigger_description"] = dbus.String(shortcut["preferred_trigger"])
             bound.append((shortcut["id"], props))
         self.bindings[session.key] = bound
         return dbus.UInt32(0), dbus.Dictionary({"shortcuts": self.listed(session)}, signature="sv")
@@ -121,8 +112,8 @@ class Portal(dbus.service.Object):
         session = self.sessions.get(str(session_handle))
         if session is None:
             return dbus.UInt32(2), dbus.Dictionary({}, signature="sv")
-        self.log("ListShortcuts", session=session.path, token=session.token,
-                 listed=[sid for sid, _ in self.bindings.get(session.key, [])])
+        self.log("ListShortcuts", token=session.token,
+                 listed=",".join(sid for sid, _ in self.bindings.get(session.key, [])))
         return dbus.UInt32(0), dbus.Dictionary({"shortcuts": self.listed(session)}, signature="sv")
 
     @dbus.service.signal(IMPL, signature="osta{sv}")

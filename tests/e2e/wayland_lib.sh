@@ -1,0 +1,105 @@
+# Shared steps of the Wayland desktop tests: a headless weston compositor with XWayland (where the
+# program runs, as it asks Qt for its xcb platform), a private session bus, Debian's real
+# xdg-desktop-portal frontend and our GlobalShortcuts backend (portal_backend.py) behind it. Source it
+# after lib.sh, then call wayland_setup "$@".
+#
+# Synthetic input through XTEST can bring weston's XWayland down, so these tests drive the program
+# through the portal and its files, never with xdotool key or click.
+
+PORTAL_BACKEND=org.freedesktop.impl.portal.BlotwickTest
+PORTAL_DESKTOP=blotwicktest
+
+# wayland_setup BLOTWICK_BINARY : the folder, the compositor with XWayland, the bus and the backend.
+wayland_setup() {
+    e2e_prepare "$1"
+    VD_DIR=$E2E_TMP
+    VD_PROBE=$XPROBE
+    export XDG_STATE_HOME="$E2E_TMP/state"
+    PORTAL_LOG="$E2E_TMP/portal-calls.log"
+    start_weston
+    start_bus
+    start_portal_backend
+}
+
+start_weston() {
+    local socket="blotwick-$$"
+    "${_vd_tied[@]}" weston --backend=headless-backend.so --xwayland --socket="$socket" --idle-time=0 \
+        --width=1280 --height=1024 --log="$E2E_TMP/weston.log" >"$E2E_TMP/weston.out" 2>&1 &
+    E2E_PIDS+=($!)
+    wait_for 15 grep -q 'xserver listening on display' "$E2E_TMP/weston.log" ||
+        fail "weston did not start with XWayland (log: $E2E_TMP/weston.log)"
+    DISPLAY=$(sed -n 's/.*xserver listening on display \(:[0-9]*\).*/\1/p' "$E2E_TMP/weston.log" | head -n 1)
+    export DISPLAY WAYLAND_DISPLAY=$socket XDG_SESSION_TYPE=wayland
+    # XWayland itself starts with its first client.
+    wait_for 20 xdpyinfo || fail "XWayland did not answer on $DISPLAY"
+    log "weston on $WAYLAND_DISPLAY, XWayland on $DISPLAY"
+}
+
+# A session bus of our own that starts no services: a portal on it is there only when the test says.
+start_bus() {
+    cat >"$E2E_TMP/bus.conf" <<EOF
+<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"
+ "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
+<busconfig>
+  <type>session</type>
+  <listen>unix:dir=$E2E_TMP</listen>
+  <auth>EXTERNAL</auth>
+  <policy context="default">
+    <allow send_destination="*" eavesdrop="true"/>
+    <allow eavesdrop="true"/>
+    <allow own="*"/>
+  </policy>
+</busconfig>
+EOF
+    "${_vd_tied[@]}" dbus-daemon --config-file="$E2E_TMP/bus.conf" --nofork --print-address=3 \
+        3>"$E2E_TMP/bus.address" 2>"$E2E_TMP/bus.log" &
+    E2E_PIDS+=($!)
+    wait_for 10 grep -q . "$E2E_TMP/bus.address" || fail "dbus-daemon did not start"
+    DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$E2E_TMP/bus.address")
+    export DBUS_SESSION_BUS_ADDRESS
+}
+
+bus_has() {
+    dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
+        org.freedesktop.DBus.NameHasOwner "string:$1" 2>/dev/null | grep -q 'boolean true'
+}
+
+bus_lacks() { ! bus_has "$1"; }
+
+start_portal_backend() {
+    "${_vd_tied[@]}" /usr/bin/python3 "$E2E_DIR/portal_backend.py" "$PORTAL_BACKEND" "$PORTAL_LOG" \
+        >"$E2E_TMP/portal-backend.log" 2>&1 &
+    E2E_PIDS+=($!)
+    wait_for 10 bus_has "$PORTAL_BACKEND" || fail "the portal backend did not start ($E2E_TMP/portal-backend.log)"
+}
+
+# The frontend, told by XDG_DESKTOP_PORTAL_DIR and XDG_CURRENT_DESKTOP to use our backend.
+start_portal() {
+    mkdir -p "$E2E_TMP/portals"
+    printf '[portal]\nDBusName=%s\nInterfaces=org.freedesktop.impl.portal.GlobalShortcuts;\nUseIn=%s\n' \
+        "$PORTAL_BACKEND" "$PORTAL_DESKTOP" >"$E2E_TMP/portals/$PORTAL_DESKTOP.portal"
+    XDG_DESKTOP_PORTAL_DIR="$E2E_TMP/portals" XDG_CURRENT_DESKTOP=$PORTAL_DESKTOP \
+        "${_vd_tied[@]}" /usr/libexec/xdg-desktop-portal -v >>"$E2E_TMP/portal.log" 2>&1 &
+    PORTAL_PID=$!
+    E2E_PIDS+=($PORTAL_PID)
+    wait_for 15 bus_has org.freedesktop.portal.Desktop || fail "xdg-desktop-portal did not start ($E2E_TMP/portal.log)"
+}
+
+stop_portal() {
+    kill "$PORTAL_PID" 2>/dev/null || true
+    wait_for 5 vd_ended "$PORTAL_PID" || fail "xdg-desktop-portal did not end"
+    wait_for 5 bus_lacks org.freedesktop.portal.Desktop || fail "the portal's name stayed on the bus"
+}
+
+# portal_control METHOD ARGS... : a call to the backend's control object (dbus-send argument syntax).
+portal_control() {
+    local method=$1
+    shift
+    dbus-send --session --print-reply --dest="$PORTAL_BACKEND" /org/blotwick/TestPortal \
+        "org.blotwick.TestPortal.$method" "$@" >/dev/null
+}
+
+# What the backend was asked: calls NAME counts them, last_call NAME prints the last one.
+calls() { grep -c "^$1 " "$PORTAL_LOG" || true; }
+last_call() { grep "^$1 " "$PORTAL_LOG" | tail -n 1; }
+calls_are() { [ "$(calls "$1")" = "$2" ]; }
