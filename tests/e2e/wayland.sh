@@ -16,7 +16,9 @@ CTRL_ALT_H=$((0xC000 + 0x48))
 CTRL_ALT_M=$((0xC000 + 0x4D))
 F9=$((0x78))
 
-settings() { # settings hot1a hot1 hot2a hot2 : the note stays on screen at start
+# The note stays on screen at start, and the pointer stays where it is: the headless compositor has no
+# pointer, and a pointer move brings its XWayland down.
+settings() { # settings hot1a hot1 hot2a hot2
     printf '[settings]\r\nminimize=0\r\ncursormove=0\r\nhot1a=%s\r\nhot2a=%s\r\nhot1=%s\r\nhot2=%s\r\n' \
         "$1" "$3" "$2" "$4" >"$APP_DIR/settings.bwk"
 }
@@ -35,7 +37,6 @@ stop_app() {
 activate() { portal_control Activate "string:$1"; }
 bound_last() { [[ "$(last_call BindShortcuts)" == *" answer=$1 $2" ]]; }
 no_error_box() { ! error_box >/dev/null; }
-stays_viewable() { sleep 0.3 && is_viewable "$NOTE"; }
 said() { grep -qF "$1" "$APP_LOG"; }
 # Another X client cannot grab the combination: the program holds it.
 held_by_the_program() { [ "$("$XPROBE" grab "$@" </dev/null)" = refused ]; }
@@ -57,8 +58,6 @@ check "Activated(hide) hides the note" wait_for 10 is_unmapped "$NOTE"
 check "and saves it" wait_for 5 test "$(cat "$APP_DIR/data.bwk" 2>/dev/null)" = hello
 activate show
 check "Activated(show) shows it again" wait_for 10 is_viewable "$NOTE"
-focus=$(xdotool getwindowfocus 2>/dev/null || echo none)
-log "keyboard focus after Activated(show): window $focus (the note is $NOTE)"
 check "no message was shown" no_error_box
 stop_app
 
@@ -82,12 +81,17 @@ check "and the new binding hides" wait_for 10 is_unmapped "$NOTE"
 stop_app
 
 # --- A disabled hotkey is not bound; the desktop may still deliver it from an earlier run.
-settings 1 "$CTRL_ALT_N" 0 "$F9"
+settings 0 "$CTRL_ALT_N" 1 "$F9"
 start_shown
-check "a restart with hide disabled binds again" wait_for 15 calls_are BindShortcuts 3
-check "show alone" bound_last 0 "show=CTRL+ALT+n(Show the note)"
-portal_control ActivateAnyway string:hide
-check "Activated for an id not bound now does nothing" stays_viewable
+check "a restart with show disabled binds again" wait_for 15 calls_are BindShortcuts 3
+check "hide alone" bound_last 0 "hide=SHIFT+F9(Hide the note)"
+activate hide
+check "hidden" wait_for 10 is_unmapped "$NOTE"
+rm "$APP_DIR/data.bwk"
+portal_control ActivateAnyway string:show
+activate hide # handled after the show before it, and saves the note again
+check "the hide after it saves again" wait_for 10 test -e "$APP_DIR/data.bwk"
+check "Activated for an id not bound now does nothing" is_unmapped "$NOTE"
 stop_app
 
 # --- A backend that refuses the binding: no message, the program runs on with the key grabs.

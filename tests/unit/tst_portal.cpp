@@ -27,8 +27,8 @@
 
 #include <algorithm>
 #include <map>
-#include <utility>
 #include <memory>
+#include <utility>
 
 using namespace shortcut;
 
@@ -60,7 +60,8 @@ public:
 
     // Called on QtDBus's own thread: the work is done on the test's.
     bool handleMessage(const QDBusMessage &message, const QDBusConnection &) override {
-        QMetaObject::invokeMethod(this, [this, message] { handle(message); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this, message] { handle(message); }, Qt::QueuedConnection);
         return true;
     }
 
@@ -74,7 +75,8 @@ public:
         const QString member = message.member();
         const QString interface = message.interface();
         const QList<QVariant> arguments = message.arguments();
-        if (interface == QLatin1String("org.freedesktop.portal.Session") && member == QLatin1String("Close")) {
+        if (interface == QLatin1String("org.freedesktop.portal.Session") &&
+            member == QLatin1String("Close")) {
             calls << QStringLiteral("Close ") + message.path();
             m_bus.send(message.createReply());
             return;
@@ -106,8 +108,8 @@ public:
                 return;
             }
             const QString token = options.value("session_handle_token").toString();
-            const QString session = DesktopPath + QStringLiteral("/session/") + senderElement(message.service()) +
-                                    u'/' + token;
+            const QString session =
+                DesktopPath + QStringLiteral("/session/") + senderElement(message.service()) + u'/' + token;
             calls << QStringLiteral("CreateSession %1 %2").arg(appId, token);
             m_tokens[session] = appId + u' ' + token;
             lastSession = session;
@@ -147,8 +149,9 @@ public:
 
     // The desktop saw a shortcut pressed.
     void activate(const QString &session, const QString &id) {
-        QDBusMessage signal = QDBusMessage::createSignal(
-            DesktopPath, QStringLiteral("org.freedesktop.portal.GlobalShortcuts"), QStringLiteral("Activated"));
+        QDBusMessage signal =
+            QDBusMessage::createSignal(DesktopPath, QStringLiteral("org.freedesktop.portal.GlobalShortcuts"),
+                                       QStringLiteral("Activated"));
         signal << QVariant::fromValue(QDBusObjectPath(session)) << id << qulonglong(1) << QVariantMap();
         m_bus.send(signal);
     }
@@ -169,7 +172,8 @@ private:
     void reply(const QDBusMessage &call, const QString &request, uint response, const QVariantMap &results) {
         m_bus.send(call.createReply(QVariant::fromValue(QDBusObjectPath(request))));
         QDBusMessage signal = QDBusMessage::createTargetedSignal(
-            call.service(), request, QStringLiteral("org.freedesktop.portal.Request"), QStringLiteral("Response"));
+            call.service(), request, QStringLiteral("org.freedesktop.portal.Request"),
+            QStringLiteral("Response"));
         signal << response << results;
         if (holdAnswers)
             m_held << signal;
@@ -276,10 +280,10 @@ private slots:
         m_frontendBus = m_bus->connect(QStringLiteral("frontend"));
         QVERIFY(m_frontendBus.isConnected());
         m_frontend = std::make_unique<FakeFrontend>(m_frontendBus);
-        QVERIFY(m_frontendBus.registerVirtualObject(DesktopPath, m_frontend.get(),
-                                                    QDBusConnection::SubPath));
+        QVERIFY(m_frontendBus.registerVirtualObject(DesktopPath, m_frontend.get(), QDBusConnection::SubPath));
         QVERIFY(m_frontendBus.registerService(QStringLiteral("org.freedesktop.portal.Desktop")));
-        m_place = {m_dir->path() + QStringLiteral("/app/"), m_dir->path() + QStringLiteral("/state/blotwick")};
+        m_place = {m_dir->path() + QStringLiteral("/app/"),
+                   m_dir->path() + QStringLiteral("/state/blotwick")};
     }
 
     void cleanup() {
@@ -342,10 +346,11 @@ private slots:
         run.start(CtrlAltN, true, CtrlAltH, true);
         QTRY_VERIFY(run.show->isRegistered() && run.hide->isRegistered());
         const QString token = portal::sessionToken(m_place.programFolder);
-        QCOMPARE(m_frontend->calls,
-                 (QStringList{"Register org.blotwick.Blotwick", "CreateSession org.blotwick.Blotwick " + token,
-                              "ListShortcuts",
-                              "BindShortcuts show=CTRL+ALT+n(Show the note) hide=CTRL+ALT+h(Hide the note)"}));
+        QCOMPARE(
+            m_frontend->calls,
+            (QStringList{"Register org.blotwick.Blotwick", "CreateSession org.blotwick.Blotwick " + token,
+                         "ListShortcuts",
+                         "BindShortcuts show=CTRL+ALT+n(Show the note) hide=CTRL+ALT+h(Hide the note)"}));
         QVERIFY(run.grabs->requests.empty());
         QCOMPARE(run.backend->limitation().text(), QString());
     }
@@ -403,7 +408,8 @@ private slots:
         QCOMPARE(m_frontend->count("BindShortcuts"), 0);
         QCOMPARE(told.count(), 1);
         const QString text = run.backend->limitation().text();
-        QVERIFY2(text.startsWith("Hotkeys work only while a Blotwick window has the focus") && text.contains(why),
+        QVERIFY2(text.startsWith("Hotkeys work only while a Blotwick window has the focus") &&
+                     text.contains(why),
                  qPrintable(text));
 
         // The grabs deliver the presses; releasing reaches them.
@@ -435,8 +441,8 @@ private slots:
                                        << "hide=CTRL+ALT+h(Hide the note)" << false << true;
         QTest::newRow("same combination") << int(CtrlAltN) << true << int(CtrlAltN) << true
                                           << "show=CTRL+ALT+n(Show the note)" << true << false;
-        QTest::newRow("show enabled without a key") << 0 << true << int(CtrlAltH) << true
-                                                    << "hide=CTRL+ALT+h(Hide the note)" << false << true;
+        QTest::newRow("show enabled without a key")
+            << 0 << true << int(CtrlAltH) << true << "hide=CTRL+ALT+h(Hide the note)" << false << true;
     }
 
     void bindsWhatTheRulesLeave() {

@@ -174,7 +174,8 @@ void PortalBackend::start() {
     m_stage = Stage::Asking;
     ++m_flow;
     if (!m_bus.isConnected()) {
-        fallBack(limitationText(Why::NoBus), QStringLiteral("no session bus (%1)").arg(describe(m_bus.lastError())));
+        fallBack(limitationText(Why::NoBus),
+                 QStringLiteral("no session bus (%1)").arg(describe(m_bus.lastError())));
         return;
     }
     if (!m_listening) {
@@ -193,27 +194,28 @@ void PortalBackend::start() {
 
 void PortalBackend::registerApp() {
     const int flow = m_flow;
-    call(DesktopPath, RegistryInterface, QStringLiteral("Register"),
-         {QString::fromLatin1(AppId), QVariantMap()},
-         [this, flow] {
-             if (flow == m_flow)
-                 createSession();
-         },
-         [this, flow](const QDBusError &error) {
-             if (flow != m_flow)
-                 return;
-             if (noService(error)) {
-                 fallBack(limitationText(Why::NoPortal),
-                          QStringLiteral("no desktop portal on the session bus (%1)").arg(describe(error)));
-                 return;
-             }
-             // Portals before the registry need no app id (Debian 12 has 1.16); where the registry
-             // turns the id down, the session says whether it minds.
-             if (!noMethod(error))
-                 tell(QStringLiteral("the portal registry refused the app id %1 (%2)")
-                          .arg(QString::fromLatin1(AppId), describe(error)));
-             createSession();
-         });
+    call(
+        DesktopPath, RegistryInterface, QStringLiteral("Register"),
+        {QString::fromLatin1(AppId), QVariantMap()},
+        [this, flow] {
+            if (flow == m_flow)
+                createSession();
+        },
+        [this, flow](const QDBusError &error) {
+            if (flow != m_flow)
+                return;
+            if (noService(error)) {
+                fallBack(limitationText(Why::NoPortal),
+                         QStringLiteral("no desktop portal on the session bus (%1)").arg(describe(error)));
+                return;
+            }
+            // Portals before the registry need no app id (Debian 12 has 1.16); where the registry
+            // turns the id down, the session says whether it minds.
+            if (!noMethod(error))
+                tell(QStringLiteral("the portal registry refused the app id %1 (%2)")
+                         .arg(QString::fromLatin1(AppId), describe(error)));
+            createSession();
+        });
 }
 
 void PortalBackend::createSession() {
@@ -231,7 +233,8 @@ void PortalBackend::createSession() {
             }
             if (response != 0 || session.isEmpty()) {
                 fallBack(limitationText(Why::Refused),
-                         QStringLiteral("the GlobalShortcuts portal refused a session (response %1)").arg(response));
+                         QStringLiteral("the GlobalShortcuts portal refused a session (response %1)")
+                             .arg(response));
                 return;
             }
             m_session = session;
@@ -241,23 +244,26 @@ void PortalBackend::createSession() {
             if (flow != m_flow)
                 return;
             if (noService(error) || noMethod(error))
-                fallBack(limitationText(Why::NoPortal),
-                         QStringLiteral("the desktop portal has no GlobalShortcuts (%1)").arg(describe(error)));
+                fallBack(
+                    limitationText(Why::NoPortal),
+                    QStringLiteral("the desktop portal has no GlobalShortcuts (%1)").arg(describe(error)));
             else if (error.name() == QLatin1String("org.freedesktop.portal.Error.NotAllowed"))
                 fallBack(limitationText(Why::NoAppId),
                          QStringLiteral("the GlobalShortcuts portal wants an app id: %1.desktop must be "
                                         "installed where the desktop looks for menu entries (%2)")
                              .arg(QString::fromLatin1(AppId), describe(error)));
             else
-                fallBack(limitationText(Why::Refused),
-                         QStringLiteral("the GlobalShortcuts portal refused a session (%1)").arg(describe(error)));
+                fallBack(
+                    limitationText(Why::Refused),
+                    QStringLiteral("the GlobalShortcuts portal refused a session (%1)").arg(describe(error)));
         });
 }
 
 void PortalBackend::listShortcuts() {
     const int flow = m_flow;
     callWithRequest(
-        ShortcutsInterface, QStringLiteral("ListShortcuts"), {QVariant::fromValue(QDBusObjectPath(m_session))}, {},
+        ShortcutsInterface, QStringLiteral("ListShortcuts"),
+        {QVariant::fromValue(QDBusObjectPath(m_session))}, {},
         [this, flow](uint response, const QVariantMap &results) {
             if (flow == m_flow)
                 decide(response == 0 ? idsOf(results) : QStringList());
@@ -265,7 +271,8 @@ void PortalBackend::listShortcuts() {
         [this, flow](const QDBusError &error) {
             if (flow != m_flow)
                 return;
-            tell(QStringLiteral("the GlobalShortcuts portal did not list the shortcuts (%1)").arg(describe(error)));
+            tell(QStringLiteral("the GlobalShortcuts portal did not list the shortcuts (%1)")
+                     .arg(describe(error)));
             decide({});
         });
 }
@@ -437,7 +444,8 @@ void PortalBackend::closeSession() {
 
 void PortalBackend::closeSession(const QString &session) {
     // No answer is awaited: the program may be on its way out.
-    m_bus.send(QDBusMessage::createMethodCall(DesktopService, session, SessionInterface, QStringLiteral("Close")));
+    m_bus.send(
+        QDBusMessage::createMethodCall(DesktopService, session, SessionInterface, QStringLiteral("Close")));
 }
 
 void PortalBackend::shortcutActivated(const QDBusMessage &message) {
@@ -526,8 +534,8 @@ QString PortalBackend::recordPath() const {
 }
 
 QByteArray PortalBackend::recordFor(const std::vector<int> &wanted) const {
-    QByteArray record = "# Shortcuts last bound through the desktop portal for " +
-                        m_place.programFolder.toUtf8() + '\n';
+    QByteArray record =
+        "# Shortcuts last bound through the desktop portal for " + m_place.programFolder.toUtf8() + '\n';
     for (const int id : wanted)
         record += m_slots.at(id).id.toUtf8() + '=' + m_slots.at(id).trigger.toUtf8() + '\n';
     return record;
@@ -540,9 +548,10 @@ QByteArray PortalBackend::readRecord() const {
 
 void PortalBackend::writeRecord(const QByteArray &record) const {
     QSaveFile file(recordPath());
-    if (!QDir().mkpath(m_place.recordFolder) || !file.open(QIODevice::WriteOnly) || file.write(record) != record.size() ||
-        !file.commit())
-        tell(QStringLiteral("cannot keep the record of the bound shortcuts in %1 (%2); the next start binds again")
+    if (!QDir().mkpath(m_place.recordFolder) || !file.open(QIODevice::WriteOnly) ||
+        file.write(record) != record.size() || !file.commit())
+        tell(QStringLiteral(
+                 "cannot keep the record of the bound shortcuts in %1 (%2); the next start binds again")
                  .arg(recordPath(), file.errorString()));
 }
 

@@ -129,8 +129,8 @@ private:
     int m_flow = 0;
     QString m_session;
     bool m_listening = false;
-    std::map<int, Slot> m_slots;         // by id, in the order asked for
-    std::map<QString, QString> m_bound;  // what the session holds: id -> trigger asked for
+    std::map<int, Slot> m_slots;             // by id, in the order asked for
+    std::map<QString, QString> m_bound;      // what the session holds: id -> trigger asked for
     std::map<QString, Responded> m_requests; // by request path
     int m_nextId = 1;
     int m_nextToken = 1;
