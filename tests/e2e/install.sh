@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# make install / make uninstall into a prefix with awkward characters: the program, the menu entry with
-# an Exec line that reads back as the program's path, the icon theme files; uninstall removes them and
-# keeps the user's note.
+# make install / make uninstall into a prefix with awkward characters: the program, the menu entry under
+# the app id with an Exec line that reads back as the program's path, the icon theme files; uninstall
+# removes them (and the menu entry of earlier versions) and keeps the user's note.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
 build=$(dirname "$(readlink -f "$1")")
@@ -28,7 +28,7 @@ done
 [ -s "$prefix/share/icons/hicolor/scalable/apps/blotwick.svg" ] || fail "no scalable icon"
 ok "icons in the hicolor theme"
 
-entry="$prefix/share/applications/blotwick.desktop"
+entry="$prefix/share/applications/org.blotwick.Blotwick.desktop"
 [ -s "$entry" ] || fail "no menu entry"
 # Read the Exec key back by the Desktop Entry rules and compare with the program's path.
 python3 - "$entry" "$program" <<'PY' || fail "the Exec line does not name the program"
@@ -82,8 +82,9 @@ validation=$(desktop-file-validate "$entry" 2>&1) || fail "the menu entry fails 
 [ -z "$validation" ] || fail "desktop-file-validate remarks on the menu entry: $validation"
 ok "the menu entry passes desktop-file-validate"
 
-# The user's note lives beside the program; uninstall keeps it.
+# The user's note lives beside the program; uninstall keeps it. An earlier version's menu entry goes.
 printf 'my note' >"$prefix/opt/blotwick/data.bwk"
+cp "$entry" "$prefix/share/applications/blotwick.desktop"
 PREFIX="$prefix" "$root/scripts/uninstall" >/dev/null
 [ ! -e "$program" ] || fail "the program is still there"
 [ ! -e "$entry" ] || fail "the menu entry is still there"
