@@ -14,6 +14,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 
 namespace {
 
@@ -38,7 +39,8 @@ QByteArray launchStartupId() {
 } // namespace
 
 int main(int argc, char *argv[]) {
-    // Global hotkeys, pointer moves and staying on top need X11; on a Wayland session that is XWayland.
+    // Pointer moves and staying on top need X11; on a Wayland session that is XWayland (where the
+    // hotkeys come through the desktop portal when it offers them).
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "xcb;wayland");
 
@@ -79,9 +81,11 @@ int main(int argc, char *argv[]) {
     application.watchTerminationSignals();
 
     // The window set, in its fixed order; each lives until the program ends.
-    TForm1 form1(folder, GlobalHotKey::Backend::system());
+    const std::shared_ptr<GlobalHotKey::Backend> hotKeys = GlobalHotKey::Backend::system();
+    TForm1 form1(folder, hotKeys);
     application.setMainWindow(&form1);
     TForm2 form2(form1.noteArea(), folder);
+    form2.followHotKeyLimitation(hotKeys->limitation());
     TForm3 form3;
     TDeleteask deleteAsk(form1.noteArea());
     form1.setWindows(&form2, &form3, &deleteAsk);

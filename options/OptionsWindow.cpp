@@ -48,6 +48,11 @@ TForm2::TForm2(NoteArea *noteArea, QString folder, QWidget *parent)
 
 TForm2::~TForm2() = default;
 
+void TForm2::followHotKeyLimitation(const hotkey::Limitation &limitation) {
+    ui->Label2->setText(limitation.text());
+    connect(&limitation, &hotkey::Limitation::changed, ui->Label2, &QLabel::setText);
+}
+
 void TForm2::putSettings(const Settings &settings) {
     m_font = settings.font;
     m_noteArea->setFontSpec(m_font);

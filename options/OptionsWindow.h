@@ -3,6 +3,7 @@
 #include "persistence/NoteFile.h"
 #include "persistence/Settings.h"
 #include "platform/core/FontSpec.h"
+#include "platform/desktop/HotKeyLimitation.h"
 #include "platform/desktop/StartUpEntry.h"
 
 #include <QColor>
@@ -45,6 +46,10 @@ public:
 
     // How the note was read, so that OK writes it the same way.
     void setNoteEncoding(const NoteEncoding &encoding) { m_noteEncoding = encoding; }
+
+    // Shows on the hotkeys page why the hotkeys work only while a Blotwick window has the focus, as the
+    // hotkeys' backend learns it (nothing where they work everywhere).
+    void followHotKeyLimitation(const hotkey::Limitation &limitation);
 
     // How OK starts the new instance; tests put a recorder here.
     void setProgramStarter(ProgramStarter starter) { m_startProgram = std::move(starter); }

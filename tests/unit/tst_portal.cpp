@@ -3,8 +3,12 @@
 // its place before CreateSession and the refusal of a program without an app id are checked here.
 
 #include "FakeHotKeyBackend.h"
+#include "options/OptionsWindow.h"
 #include "platform/core/VirtualKeyKeysyms.h"
+#include "platform/desktop/Application.h"
+#include "platform/desktop/Fonts.h"
 #include "platform/desktop/GlobalHotKey.h"
+#include "platform/desktop/NoteArea.h"
 #include "platform/desktop/portal/GlobalHotKeyPortal.h"
 
 #include <QDBusConnection>
@@ -15,9 +19,11 @@
 #include <QDBusVirtualObject>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QStandardPaths>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -272,6 +278,8 @@ class tst_Portal : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase() { provideWindowsFonts(); } // the options window's own font
+
     void init() {
         m_dir = std::make_unique<QTemporaryDir>();
         QVERIFY(m_dir->isValid());
@@ -383,8 +391,8 @@ private slots:
         QTest::addColumn<bool>("requiresAppId");
         QTest::addColumn<QString>("why");
         QTest::newRow("app id demanded") << true << false << true << true << "menu entry";
-        QTest::newRow("no GlobalShortcuts") << true << true << false << false << "no global shortcuts";
-        QTest::newRow("no portal") << false << false << false << false << "no global shortcuts";
+        QTest::newRow("no GlobalShortcuts") << true << true << false << false << "no shortcut portal";
+        QTest::newRow("no portal") << false << false << false << false << "no shortcut portal";
     }
 
     void fallsBackToTheGrabs() {
@@ -408,8 +416,7 @@ private slots:
         QCOMPARE(m_frontend->count("BindShortcuts"), 0);
         QCOMPARE(told.count(), 1);
         const QString text = run.backend->limitation().text();
-        QVERIFY2(text.startsWith("Hotkeys work only while a Blotwick window has the focus") &&
-                     text.contains(why),
+        QVERIFY2(text.startsWith("Hotkeys work only while Blotwick has the focus: ") && text.contains(why),
                  qPrintable(text));
 
         // The grabs deliver the presses; releasing reaches them.
@@ -567,6 +574,35 @@ private slots:
         QTRY_COMPARE(m_frontend->calls.last(), "Close " + m_frontend->lastSession);
     }
 
+    // The hotkeys page of the options says why, once the backend knows.
+    void theOptionsWindowSaysWhy() {
+        QVERIFY(m_frontendBus.unregisterService(QStringLiteral("org.freedesktop.portal.Desktop")));
+        Application application;
+        NoteArea noteArea;
+        TForm2 options(&noteArea, m_dir->path() + u'/');
+        Run &run = newRun();
+        options.followHotKeyLimitation(run.backend->limitation());
+        auto *label = options.findChild<QLabel *>(QStringLiteral("Label2"));
+        QVERIFY(label);
+        QCOMPARE(label->text(), QString());
+        run.start(CtrlAltN, true, CtrlAltH, true);
+        QTRY_VERIFY(label->text().startsWith("Hotkeys work only while Blotwick has the focus: "));
+        QCOMPARE(label->text(), run.backend->limitation().text());
+        // On the hotkeys page, below the page's own text, whole.
+        auto *page = options.findChild<QWidget *>(QStringLiteral("TabSheet2"));
+        auto *above = options.findChild<QLabel *>(QStringLiteral("Label1"));
+        QCOMPARE(label->parentWidget(), page);
+        options.findChild<QTabWidget *>(QStringLiteral("PageControl1"))->setCurrentWidget(page);
+        options.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&options));
+        QVERIFY2(
+            label->y() >= above->y() + above->heightForWidth(above->width()),
+            qPrintable(QStringLiteral("%1 %2").arg(label->y()).arg(above->heightForWidth(above->width()))));
+        QVERIFY(label->geometry().bottom() < page->height());
+        // The whole text shows (this reason is the longest).
+        QVERIFY(label->heightForWidth(label->width()) <= label->height());
+    }
+
     void releasedBeforeTheSessionIsMade() {
         m_frontend->holdAnswers = true;
         Run &run = newRun();
@@ -604,5 +640,5 @@ private:
     int m_runCount = 0;
 };
 
-QTEST_GUILESS_MAIN(tst_Portal)
+QTEST_MAIN(tst_Portal)
 #include "tst_portal.moc"

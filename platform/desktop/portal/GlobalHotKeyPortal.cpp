@@ -33,13 +33,13 @@ QString limitationText(Why why) {
     QString reason;
     switch (why) {
     case Why::NoBus:
-        reason = QStringLiteral("there is no session bus to reach the desktop.");
+        reason = QStringLiteral("there is no session bus.");
         break;
     case Why::NoPortal:
-        reason = QStringLiteral("this desktop offers no global shortcuts.");
+        reason = QStringLiteral("this desktop has no shortcut portal.");
         break;
     case Why::NoAppId:
-        reason = QStringLiteral("the desktop does not find Blotwick's menu entry.");
+        reason = QStringLiteral("its menu entry is not installed.");
         break;
     case Why::Refused:
         reason = QStringLiteral("the desktop refused them.");
@@ -48,7 +48,7 @@ QString limitationText(Why why) {
         reason = QStringLiteral("their binding was cancelled.");
         break;
     }
-    return QStringLiteral("Hotkeys work only while a Blotwick window has the focus: ") + reason;
+    return QStringLiteral("Hotkeys work only while Blotwick has the focus: ") + reason;
 }
 
 // No one serves the portal's name.
