@@ -69,7 +69,7 @@ QString describe(const QDBusError &error) {
 
 // Standard error is where the technical reasons go; the user sees the options window's line.
 void tell(const QString &text) {
-    std::fprintf(stderr, "blotwick: %s\n", qUtf8Printable(text));
+    std::fprintf(stderr, "Blotwick: %s\n", qUtf8Printable(text));
 }
 
 QString folderHash(const QString &programFolder) {
