@@ -57,7 +57,7 @@ void NoteArea::followChange(int position, int removed, int added) {
         plainLineBreaks(inserted);
     }
     // A change of format alone (a new font) reports its characters as removed and added again.
-    if (gone == come && QStringView(m_text).mid(position, gone) == inserted)
+    if (gone == come && m_text.mid(position, gone) == inserted)
         return;
     m_text.replace(position, gone, inserted);
     if (m_text.size() != length) {
@@ -71,7 +71,7 @@ void NoteArea::followChange(int position, int removed, int added) {
 // Never seen; but the copy is what gets saved, so it must never drift from what the user sees.
 void NoteArea::resync() {
     qWarning("NoteArea: a change of the document could not be followed; its text is read afresh");
-    m_text = documentText();
+    m_text = NoteText(documentText());
     ++m_revision;
     emit textEdited();
 }

@@ -2,6 +2,7 @@
 
 #include "platform/core/Color.h"
 #include "platform/core/FontSpec.h"
+#include "platform/desktop/NoteText.h"
 
 #include <QEvent>
 #include <QPlainTextEdit>
@@ -18,10 +19,11 @@ public:
     explicit NoteArea(QWidget *parent = nullptr);
     ~NoteArea() override;
 
-    // The whole text with '\n' line breaks, exactly as typed (no character is replaced). A copy kept
-    // current with every change, so taking it costs nothing, whatever the note's length: it can be handed
-    // to another thread as it is.
-    QString text() const { return m_text; }
+    // The whole text with '\n' line breaks, exactly as typed (no character is replaced).
+    QString text() const { return m_text.toString(); }
+    // The same text as a copy kept current with every change: taking it costs nothing, whatever the
+    // note's length, and it can be handed to another thread as it is.
+    NoteText textCopy() const { return m_text; }
     // Replaces the whole text.
     void setText(const QString &text);
     // Counts the changes of the text (not of its look); grows by one or more with each.
@@ -61,7 +63,7 @@ private:
     void noteInput(QEvent::Type type);
     void blinkCaret();
 
-    QString m_text;
+    NoteText m_text;
     quint64 m_revision = 0;
     TColor m_background = color::Window;
     quint8 m_charset = FontSpec().charset;

@@ -3,6 +3,7 @@
 #include "platform/desktop/NoteArea.h"
 
 #include <QApplication>
+#include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
@@ -45,6 +46,7 @@ private slots:
     void copyFollowsEveryChange();
     void lookChangesAreNoChange();
     void largeNoteIsTakenWithoutACopy();
+    void piecesActAsOneString();
 };
 
 // The copy never falls back on reading the whole document, which would hide a change it missed.
@@ -145,22 +147,69 @@ void NoteAreaTest::lookChangesAreNoChange() {
     QCOMPARE(area.background(), TColor(0x00FF00));
 }
 
-// Taking the text of a large note shares it instead of copying it, and a key press afterwards changes
-// only the note area's copy.
+// Taking the text of a large note copies no characters, and a key pressed afterwards changes only the
+// note area's copy.
 void NoteAreaTest::largeNoteIsTakenWithoutACopy() {
     NoteArea area;
     QString large;
     for (int i = 0; i < 100000; ++i)
         large += QStringLiteral("line %1 of a long note\n").arg(i);
     area.setText(large);
-    const QString taken = area.text();
-    QVERIFY(taken.constData() == area.text().constData());
+    const NoteText taken = area.textCopy();
+    QVERIFY(taken.pieceCount() > 100);
     moveCaret(area, 5);
     QTest::keyClicks(&area, QStringLiteral("Z"));
-    QCOMPARE(taken, large);
+    QCOMPARE(taken.toString(), large);
     QCOMPARE(area.text().size(), large.size() + 1);
     QCOMPARE(area.text().at(5), u'Z');
     QCOMPARE(area.text(), documentText(area));
+}
+
+// The pieces behave as one string under any sequence of replacements, across piece boundaries.
+void NoteAreaTest::piecesActAsOneString() {
+    QRandomGenerator random(20240611);
+    QString expected;
+    for (int i = 0; i < 3000; ++i)
+        expected += QStringLiteral("%1 words in a row\n").arg(i);
+    NoteText text(expected);
+    const auto randomText = [&](int length) {
+        QString out;
+        for (int i = 0; i < length; ++i)
+            out += QChar(u'a' + random.bounded(26));
+        return out;
+    };
+    for (int step = 0; step < 4000; ++step) {
+        const qsizetype position = random.bounded(int(expected.size() + 1));
+        qsizetype n = 0;
+        switch (random.bounded(4)) {
+        case 0: // a key
+            break;
+        case 1: // a short deletion
+            n = random.bounded(int(qMin<qsizetype>(20, expected.size() - position) + 1));
+            break;
+        case 2: // a long one, across pieces
+            n = random.bounded(int(qMin<qsizetype>(30000, expected.size() - position) + 1));
+            break;
+        case 3: // typing over a selection
+            n = random.bounded(int(qMin<qsizetype>(500, expected.size() - position) + 1));
+            break;
+        }
+        const int length = random.bounded(5) == 0 ? random.bounded(40000) : random.bounded(3);
+        const QString after = randomText(length);
+        expected.replace(position, n, after);
+        text.replace(position, n, after);
+        QCOMPARE(text.size(), expected.size());
+        if (step % 200 == 0) {
+            QCOMPARE(text.toString(), expected);
+            const qsizetype from = random.bounded(int(expected.size() + 1));
+            const qsizetype count = random.bounded(int(expected.size() - from + 1));
+            QCOMPARE(text.mid(from, count), expected.mid(from, count));
+        }
+    }
+    QCOMPARE(text.toString(), expected);
+    text.replace(0, text.size(), QString());
+    QVERIFY(text.isEmpty());
+    QCOMPARE(text.pieceCount(), 0);
 }
 
 QTEST_MAIN(NoteAreaTest)
