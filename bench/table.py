@@ -57,6 +57,11 @@ def main():
             return "met"
         return f"MISSED by {(value / limit - 1) * 100:.0f}%"
 
+    def none_at_all(value):
+        if value is None:
+            return "not measured"
+        return "met" if value == 0 else f"MISSED: {number(value)}/s"
+
     def both(*verdicts):
         missed = [v for v in verdicts if v != "met"]
         return "; ".join(missed) if missed else "met"
@@ -93,7 +98,7 @@ def main():
     row(f"idle {idle_s} s, 10 B note: CPU ms", "idlecpu.blotwick", "idlecpu.floor", "idlecpu.xpad",
         "report")
     row(f"idle {idle_s} s, 10 B note: switches/s", "idlesw.blotwick", "idlesw.floor", "idlesw.xpad",
-        "about 1/s (<= 1.5)", at_most(med("idlesw.blotwick"), 1.5))
+        "0/s", none_at_all(med("idlesw.blotwick")))
     r = ratio("idlecpu.blotwick10mb", "idlecpu.blotwick")
     same = "not measured"
     if r is not None:
@@ -102,12 +107,12 @@ def main():
         same = "met" if r <= 1.25 or diff <= 5 else f"MISSED: {r:.2f}x the 10 B note's"
     row(f"idle {idle_s} s, 10 MB note: CPU ms", "idlecpu.blotwick10mb",
         goal=f"same as 10 B note ({'-' if r is None else f'{r:.2f}x'})", verdict=same)
-    row(f"idle {idle_s} s, 10 MB note: switches/s", "idlesw.blotwick10mb", goal="about 1/s (<= 1.5)",
-        verdict=at_most(med("idlesw.blotwick10mb"), 1.5))
+    row(f"idle {idle_s} s, 10 MB note: switches/s", "idlesw.blotwick10mb", goal="0/s",
+        verdict=none_at_all(med("idlesw.blotwick10mb")))
 
     row(f"idle {idle_s} s, 10 B note, in the tray: CPU ms", "idlecpu.blotwicktray", goal="report")
-    row(f"idle {idle_s} s, 10 B note, in the tray: switches/s", "idlesw.blotwicktray", goal="about 1/s (<= 1.5)",
-        verdict=at_most(med("idlesw.blotwicktray"), 1.5))
+    row(f"idle {idle_s} s, 10 B note, in the tray: switches/s", "idlesw.blotwicktray", goal="0/s",
+        verdict=none_at_all(med("idlesw.blotwicktray")))
 
     # 4: hotkeys
     row("hotkey show, 10 B note: ms", "hotkeyshow.blotwick", goal="median <= 30 ms",
@@ -126,6 +131,11 @@ def main():
     for size in ("1MB", "10MB"):
         row(f"load note {size[:-2]} MB (floor: plain read), ms", f"load.blotwick.{size}", f"load.plain.{size}",
             goal="report")
+    # typing into the 10 MB note, with the hint and the autosave at work
+    row("typing into 10 MB: longest stall, ms", "typingstall", goal="< 16 ms (one frame)",
+        verdict=at_most(med("typingstall"), 16))
+    row("typing into 10 MB: longest UI-thread work, ms", "typingbusy", goal="report")
+    row("typing into 10 MB: autosaves in 10 s", "typingsaves", goal="report")
     row("start with a 10 MB note, ms", "start.blotwick10mb", "start.floor", "start.xpad", "report")
     row("memory at 3 s, 10 MB note: PSS, MiB", "pss.blotwick10mb", "pss.floor", "pss.xpad", "report")
     row("memory at 3 s, 10 MB note: private, MiB", "private.blotwick10mb", "private.floor", "private.xpad",

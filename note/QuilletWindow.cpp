@@ -3,6 +3,7 @@
 #include "ui_QuilletWindow.h"
 
 #include "Deleteaskdlg.h"
+#include "NoteSaver.h"
 #include "about/AboutWindow.h"
 #include "options/OptionsWindow.h"
 #include "persistence/NoteFile.h"
@@ -56,6 +57,7 @@ TForm1::TForm1(QString folder, std::shared_ptr<GlobalHotKey::Backend> hotKeys, Q
     createTrayIcon();
     createTimers();
     createHotKeys(std::move(hotKeys));
+    createSaver();
     connectEnds();
 }
 
@@ -85,7 +87,7 @@ void TForm1::setUpNoteArea() {
     ui->Memo1->setText(startUpText());
     ui->Memo1->setFocus();
     ui->Memo1->restCaretWhenIdle(5000);
-    connect(ui->Memo1->document(), &QTextDocument::contentsChanged, this, [this] { m_noteChanged = true; });
+    connect(ui->Memo1, &NoteArea::textEdited, this, &TForm1::Memo1Change);
 
     connect(ui->Label1, &LinkLabel::clicked, this, &TForm1::Label1Click);
     connect(ui->Label2, &LinkLabel::clicked, this, &TForm1::Label2Click);
@@ -120,7 +122,8 @@ void TForm1::createTrayIcon() {
         app()->setTrayIcon(m_tray);
 }
 
-// The start-up minimise (armed at the first showing) and the hint refresh.
+// The start-up minimise (armed at the first showing), the hint refresh (from the start, then while the
+// note changes) and the autosave (armed by a change).
 void TForm1::createTimers() {
     m_timer1 = new QTimer(this);
     m_timer1->setObjectName(QStringLiteral("Timer1"));
@@ -132,6 +135,17 @@ void TForm1::createTimers() {
     m_timer2->setInterval(1000);
     connect(m_timer2, &QTimer::timeout, this, &TForm1::Timer2Timer);
     m_timer2->start();
+
+    m_autosavePause = new QTimer(this);
+    m_autosavePause->setObjectName(QStringLiteral("AutosaveTimer"));
+    m_autosavePause->setSingleShot(true);
+    m_autosavePause->setInterval(2000);
+    connect(m_autosavePause, &QTimer::timeout, this, &TForm1::AutosaveTimerTimer);
+    m_autosaveLongest = new QTimer(this);
+    m_autosaveLongest->setObjectName(QStringLiteral("AutosaveLongestTimer"));
+    m_autosaveLongest->setSingleShot(true);
+    m_autosaveLongest->setInterval(30000);
+    connect(m_autosaveLongest, &QTimer::timeout, this, &TForm1::AutosaveTimerTimer);
 }
 
 // The show and hide hotkeys; they register their combinations when the settings are loaded.
@@ -146,6 +160,14 @@ void TForm1::createHotKeys(std::shared_ptr<GlobalHotKey::Backend> backend) {
     connect(m_fisHotKey2, &GlobalHotKey::hotKey, this, &TForm1::fisHotKey2HotKey);
 }
 
+// The note file's writer, which also counts the hint's bytes off this thread.
+void TForm1::createSaver() {
+    m_saver = new NoteSaver(dataPath(), this);
+    m_saver->setObjectName(QStringLiteral("NoteSaver"));
+    connect(m_saver, &NoteSaver::counted, this, &TForm1::showHint);
+    connect(m_saver, &NoteSaver::autosaved, this, &TForm1::noteAutosaved);
+}
+
 // How the program ends: the system's request goes through endRequested(), and once the end is decided
 // the hotkeys are released at once, so a new instance started by the options' OK finds the combinations
 // free instead of racing this one's way out.
@@ -156,6 +178,10 @@ void TForm1::connectEnds() {
     connect(app(), &Application::terminating, this, [this] {
         m_fisHotKey1->unregisterHotKey();
         m_fisHotKey2->unregisterHotKey();
+        // The last save has been written; nothing may follow it.
+        m_ending = true;
+        m_autosavePause->stop();
+        m_autosaveLongest->stop();
     });
 }
 
@@ -165,6 +191,9 @@ void TForm1::setWindows(TForm2 *options, TForm3 *about, TDeleteask *deleteAsk) {
     m_options = options;
     m_about = about;
     m_deleteAsk = deleteAsk;
+    // The options' OK saves the note as every other save does: after a running autosave.
+    if (m_options)
+        m_options->setNoteWriter([this] { saveNote(dataPath()); });
 }
 
 NoteArea *TForm1::noteArea() const {
@@ -263,6 +292,10 @@ void TForm1::FormShow() {
         if (m_options && m_options->takeSettings().minimize)
             m_timer1->start();
     });
+    // What the note area holds now (the note read, or the welcome) needs no autosave; what the user
+    // types from here on does, even when the note could not be read.
+    m_savedRevision = ui->Memo1->revision();
+    m_followingChanges = true;
 }
 
 void TForm1::placeWindow() {
@@ -279,7 +312,6 @@ void TForm1::placeWindow() {
 
 void TForm1::loadSettings(const QString &path) {
     const Settings settings = ::loadSettings(path);
-    m_charset = settings.font.charset;
     if (m_options)
         m_options->putSettings(settings);
     // Key codes first: enabling registers the combination that is in place.
@@ -291,16 +323,26 @@ void TForm1::loadSettings(const QString &path) {
 }
 
 void TForm1::loadNote(const QString &path) {
-    const LoadedNote note = readNoteFile(path, m_charset);
+    const LoadedNote note = readNoteFile(path, ui->Memo1->charset());
     m_noteEncoding = note.encoding;
-    if (m_options)
-        m_options->setNoteEncoding(m_noteEncoding);
     if (note.text != ui->Memo1->text())
         ui->Memo1->setText(note.text);
+    if (path == dataPath())
+        m_saver->noteRead();
 }
 
 void TForm1::saveNote(const QString &path) {
-    writeNoteFile(path, ui->Memo1->text(), m_noteEncoding);
+    const NoteSaver::Note note = currentNote();
+    m_saver->save(path, note);
+    if (path == dataPath()) {
+        m_savedRevision = note.revision;
+        m_autosavePause->stop();
+        m_autosaveLongest->stop();
+    }
+}
+
+NoteSaver::Note TForm1::currentNote() const {
+    return {ui->Memo1->textCopy(), m_noteEncoding, ui->Memo1->revision()};
 }
 
 // ---- tray ----
@@ -366,20 +408,56 @@ void TForm1::Timer1Timer() {
     });
 }
 
-qsizetype TForm1::noteByteCount() const {
-    return noteFileSize(ui->Memo1->text(), m_noteEncoding);
-}
-
 void TForm1::Timer2Timer() {
     app()->guard([&] {
-        // Counting converts the whole note: do it only after a change, so a large note costs nothing
-        // while it stands still.
-        if (m_noteChanged) {
-            m_byteCount = noteByteCount();
-            m_noteChanged = false;
+        // Counting reads the whole note: it runs off this thread, and only after a change. A tick that
+        // finds nothing new stops the ticking until the next change, so a note at rest costs nothing.
+        const quint64 revision = ui->Memo1->revision();
+        if (revision == m_countedRevision) {
+            m_timer2->stop();
+            return;
         }
-        m_tray->setHint(QStringLiteral("Blotwick remembering %1 characters.").arg(m_byteCount));
+        m_countedRevision = revision;
+        m_saver->count(currentNote());
     });
+}
+
+void TForm1::showHint(quint64, qsizetype bytes) {
+    m_tray->setHint(QStringLiteral("Blotwick remembering %1 characters.").arg(bytes));
+}
+
+// ---- autosave ----
+
+void TForm1::Memo1Change() {
+    if (!m_followingChanges)
+        return;
+    if (!m_timer2->isActive())
+        m_timer2->start();
+    if (m_ending)
+        return;
+    m_autosavePause->start();
+    if (!m_autosaveLongest->isActive())
+        m_autosaveLongest->start();
+}
+
+// Shows nothing, ever: a failure waits for the next change to try again.
+void TForm1::AutosaveTimerTimer() {
+    m_autosavePause->stop();
+    m_autosaveLongest->stop();
+    if (m_ending || ui->Memo1->revision() == m_savedRevision)
+        return;
+    // While an error message is open the user is reading about a failed save: the note waits.
+    if (app() && app()->isShowingError()) {
+        connect(app(), &Application::errorClosed, this, &TForm1::AutosaveTimerTimer,
+                Qt::ConnectionType(Qt::SingleShotConnection | Qt::UniqueConnection));
+        return;
+    }
+    m_saver->autosave(currentNote());
+}
+
+void TForm1::noteAutosaved(quint64 revision, bool written) {
+    if (written && revision > m_savedRevision)
+        m_savedRevision = revision;
 }
 
 // ---- hotkeys ----

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "note/NoteSaver.h"
 #include "persistence/FileNames.h"
 #include "persistence/NoteFile.h"
 #include "platform/desktop/GlobalHotKey.h"
@@ -24,7 +25,8 @@ class TForm1;
 
 // The note window: a small borderless window on top of the others near the bottom-right corner of
 // the screen, holding the note. It owns the tray icon and its menu, the save dialog, the start-up
-// minimise and hint timers, and the two system-wide hotkeys.
+// minimise and hint timers, the two system-wide hotkeys, and the saver that writes the note when the
+// user asks and by itself shortly after typing pauses.
 class TForm1 : public QWidget {
     Q_OBJECT
 
@@ -59,7 +61,11 @@ public:
     void Options1Click();
     void About1Click();
     void Timer1Timer(); // start-up minimise
-    void Timer2Timer(); // hint refresh
+    void Timer2Timer(); // hint refresh, while the note changes
+
+    // Autosave: the note changed; the note is due to be saved.
+    void Memo1Change();
+    void AutosaveTimerTimer();
 
     // Hotkeys
     void fisHotKey1HotKey(); // show
@@ -71,7 +77,7 @@ public:
     // Saves the note where nothing can be shown any more (the display is gone); a failure is dropped.
     void saveQuietly() noexcept;
 
-    // Operations on the two files.
+    // Operations on the two files. Saving waits for a running autosave first.
     void loadSettings(const QString &path);
     void loadNote(const QString &path);
     void saveNote(const QString &path);
@@ -90,9 +96,13 @@ private:
     void createHotKeys(std::shared_ptr<GlobalHotKey::Backend> backend);
     void connectEnds();
 
+    void createSaver();
+
     void placeWindow();
-    // The note's length in bytes of the file, each line break counting two.
-    qsizetype noteByteCount() const;
+    // The note as a save, an autosave or the hint's count takes it.
+    NoteSaver::Note currentNote() const;
+    void showHint(quint64 revision, qsizetype bytes);
+    void noteAutosaved(quint64 revision, bool written);
 
     std::unique_ptr<Ui::TForm1> ui;
     QString m_folder;
@@ -107,11 +117,18 @@ private:
     QTimer *m_timer2 = nullptr;
     GlobalHotKey *m_fisHotKey1 = nullptr;
     GlobalHotKey *m_fisHotKey2 = nullptr;
+    NoteSaver *m_saver = nullptr;
+    // The autosave: 2 s after the typing pauses, and at the latest 30 s after the first change not saved.
+    QTimer *m_autosavePause = nullptr;
+    QTimer *m_autosaveLongest = nullptr;
 
     bool m_initialised = false;
-    bool m_noteChanged = true;
-    // The font's character set as loaded, and how the note was read: a save writes it the same way.
-    quint8 m_charset = 1;
+    // How the note was read: a save writes it the same way while every character fits.
     NoteEncoding m_noteEncoding;
-    qsizetype m_byteCount = 0;
+    // Changes count from the end of the show-time initialisation on: loading is no change.
+    bool m_followingChanges = false;
+    bool m_ending = false;
+    // Revisions of the note area's text: the one in the note file, and the one the hint counted.
+    quint64 m_savedRevision = 0;
+    quint64 m_countedRevision = 0;
 };

@@ -2,7 +2,6 @@
 #include "ui_OptionsWindow.h"
 
 #include "persistence/FileNames.h"
-#include "persistence/NoteFile.h"
 #include "platform/desktop/Application.h"
 #include "platform/desktop/FontColorDialog.h"
 #include "platform/desktop/NoteArea.h"
@@ -119,7 +118,7 @@ void TForm2::Button4Click() {
     app()->guard([&] {
         saveSettings(inFolder(SettingsFileName), takeSettings());
         hide();
-        writeNoteFile(inFolder(NoteFileName), m_noteArea->text(), m_noteEncoding);
+        m_saveNote();
         const QString program = QCoreApplication::applicationFilePath();
         // Ending without a successor would leave the user with no program at all.
         if (!m_startProgram(program))

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "persistence/NoteFile.h"
 #include "persistence/Settings.h"
 #include "platform/core/FontSpec.h"
 #include "platform/desktop/HotKeyLimitation.h"
@@ -30,8 +29,8 @@ public:
     // Starts the program file detached, without arguments; false when it could not be started.
     using ProgramStarter = std::function<bool(const QString &program)>;
 
-    // noteArea: the note window's note area, which font and colour changes act on and OK saves;
-    // folder: the program folder, where OK writes "settings.bwk" and "data.bwk".
+    // noteArea: the note window's note area, which font and colour changes act on;
+    // folder: the program folder, where OK writes "settings.bwk".
     TForm2(NoteArea *noteArea, QString folder, QWidget *parent = nullptr);
     ~TForm2() override;
 
@@ -44,15 +43,17 @@ public:
     // The "cursormove" switch (CheckBox2), read live.
     bool cursorMove() const;
 
-    // How the note was read, so that OK writes it the same way.
-    void setNoteEncoding(const NoteEncoding &encoding) { m_noteEncoding = encoding; }
-
     // Shows on the hotkeys page why the hotkeys work only while a Blotwick window has the focus, as the
     // hotkeys' backend learns it (nothing where they work everywhere).
     void followHotKeyLimitation(const hotkey::Limitation &limitation);
 
     // How OK starts the new instance; tests put a recorder here.
     void setProgramStarter(ProgramStarter starter) { m_startProgram = std::move(starter); }
+
+    // Writes the note file as the note window saves it; throws Error when the save fails.
+    using NoteWriter = std::function<void()>;
+    // How OK saves the note; the note window hands it over.
+    void setNoteWriter(NoteWriter writer) { m_saveNote = std::move(writer); }
 
     // Handlers.
     void Button1Click(); // start at log-on: Enable
@@ -80,5 +81,5 @@ private:
     QColorDialog *m_ColorDialog1 = nullptr;
     StartUpEntry m_PDJStartUp1;
     ProgramStarter m_startProgram;
-    NoteEncoding m_noteEncoding;
+    NoteWriter m_saveNote;
 };

@@ -183,5 +183,9 @@ void Application::showError(const QString &text) {
         return;
     }
     QMessageBox box(QMessageBox::Critical, m_title, errorText(text), QMessageBox::Ok);
+    box.setObjectName(QStringLiteral("ErrorMessage"));
+    ++m_errorsOpen;
     box.exec();
+    if (--m_errorsOpen == 0)
+        emit errorClosed();
 }

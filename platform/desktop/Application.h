@@ -65,6 +65,8 @@ public:
 
     // The standard error message: a modal box titled with the application title, error icon, OK.
     void showError(const QString &text);
+    // An error message is open (its box waits for OK).
+    bool isShowingError() const { return m_errorsOpen > 0; }
     // Tests put a recorder here in place of the box; an empty function restores the box.
     void setErrorSink(ErrorSink sink) { m_errorSink = std::move(sink); }
 
@@ -77,6 +79,8 @@ signals:
     void terminationRequested();
     // terminate() was called: the run loop ends.
     void terminating();
+    // The last open error message was closed.
+    void errorClosed();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -91,6 +95,7 @@ private:
     bool m_changingState = false;
     bool m_iconifyWhenExposed = false;
     ErrorSink m_errorSink;
+    int m_errorsOpen = 0;
     int m_signalFds[2] = {-1, -1};
 };
 

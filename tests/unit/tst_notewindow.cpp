@@ -10,9 +10,9 @@
 #include "platform/desktop/NoteArea.h"
 #include "platform/desktop/TrayIcon.h"
 
-#include "FakeHotKeyBackend.h"
 #include "FileSystemFixtures.h"
 #include "ModalAnswer.h"
+#include "NoteProgram.h"
 
 #include <QAction>
 #include <QApplication>
@@ -33,84 +33,6 @@
 #include <QTimer>
 
 #include <memory>
-
-namespace {
-
-QByteArray readAll(const QString &path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-}
-
-void writeFile(const QString &path, const QByteArray &bytes) {
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(bytes);
-}
-
-// The window set as the program makes it, in a folder of its own.
-struct Program {
-    QTemporaryDir dir;
-    QString folder = dir.path() + u'/';
-    Application application;
-    QStringList errors;
-    bool terminated = false;
-    std::shared_ptr<FakeHotKeyBackend> hotKeys = std::make_shared<FakeHotKeyBackend>();
-    std::unique_ptr<TForm1> form1;
-    std::unique_ptr<TForm2> form2;
-    std::unique_ptr<TForm3> form3;
-    std::unique_ptr<TDeleteask> deleteAsk;
-
-    Program() {
-        application.setTitle(QStringLiteral("Blotwick"));
-        application.setErrorSink([this](const QString &text) { errors << text; });
-        QObject::connect(&application, &Application::terminating, [this] { terminated = true; });
-    }
-    ~Program() {
-        // terminate() ended the run loop, which makes every later exec() return at once; running the
-        // application's loop briefly clears that for the next test. (quit() would first ask the windows
-        // to close, and the note window may refuse.)
-        if (terminated) {
-            QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
-            QCoreApplication::exec();
-        }
-    }
-
-    // Creates the windows; files put in the folder before this are what the program finds at start.
-    void create() {
-        form1 = std::make_unique<TForm1>(folder, hotKeys);
-        application.setMainWindow(form1.get());
-        form2 = std::make_unique<TForm2>(form1->noteArea(), folder);
-        form3 = std::make_unique<TForm3>();
-        deleteAsk = std::make_unique<TDeleteask>(form1->noteArea());
-        form1->setWindows(form2.get(), form3.get(), deleteAsk.get());
-    }
-
-    void start() {
-        create();
-        form1->show();
-        form1->activateWindow();
-    }
-
-    NoteArea *memo() const { return form1->noteArea(); }
-    QString note() const { return memo()->text(); }
-    QString dataPath() const { return folder + QStringLiteral("data.bwk"); }
-    QString settingsPath() const { return folder + QStringLiteral("settings.bwk"); }
-    template <typename T> T *child(const char *name) const {
-        T *found = form1->findChild<T *>(QLatin1String(name));
-        if (!found)
-            qWarning("no %s", name);
-        return found;
-    }
-    QTimer *startUpMinimise() const { return child<QTimer>("Timer1"); }
-    QString hint() const { return child<TrayIcon>("CoolTrayIcon1")->hint(); }
-};
-
-void clickLabel(QLabel *label) {
-    QVERIFY(label);
-    QTest::mouseClick(label, Qt::LeftButton, {}, label->rect().center());
-}
-
-} // namespace
 
 class NoteWindowTest : public QObject {
     Q_OBJECT
@@ -135,6 +57,7 @@ private slots:
     void hintCountsBytes_data();
     void hintCountsBytes();
     void hintIsEmptyBeforeTheFirstTick();
+    void hintTicksOnlyWhileTheNoteChanges();
     void menuItems();
     void saveAsWritesWhereTheUserPicks();
     void saveAsFailureLeavesNoteAlone();
@@ -348,7 +271,7 @@ void NoteWindowTest::deleteAsksFirst() {
     QCOMPARE(p.note(), QString());
     QCOMPARE(readAll(p.dataPath()), QByteArray("keep me"));
     p.form1->Timer2Timer();
-    QCOMPARE(p.hint(), QStringLiteral("Blotwick remembering 0 characters."));
+    QTRY_COMPARE(p.hint(), QStringLiteral("Blotwick remembering 0 characters."));
 }
 
 namespace {
@@ -459,13 +382,13 @@ void NoteWindowTest::hintCountsBytes() {
     p.create();
     p.memo()->setText(note);
     p.form1->Timer2Timer();
-    QCOMPARE(p.hint(), QStringLiteral("Blotwick remembering %1 characters.").arg(count));
+    QTRY_COMPARE(p.hint(), QStringLiteral("Blotwick remembering %1 characters.").arg(count));
 
     // A change after a tick is seen at the next one.
     p.memo()->appendPlainText(QStringLiteral("z"));
     p.form1->Timer2Timer();
-    QCOMPARE(p.hint(),
-             QStringLiteral("Blotwick remembering %1 characters.").arg(count + (note.isEmpty() ? 1 : 3)));
+    QTRY_COMPARE(p.hint(),
+                 QStringLiteral("Blotwick remembering %1 characters.").arg(count + (note.isEmpty() ? 1 : 3)));
 }
 
 void NoteWindowTest::hintIsEmptyBeforeTheFirstTick() {
@@ -477,6 +400,33 @@ void NoteWindowTest::hintIsEmptyBeforeTheFirstTick() {
     QCOMPARE(timer2->interval(), 1000);
     QTRY_VERIFY_WITH_TIMEOUT(!p.hint().isEmpty(), 3000);
     QVERIFY(p.hint().startsWith(QStringLiteral("Blotwick remembering ")));
+}
+
+// A note at rest wakes nothing: the hint's tick stops after a tick that found no change, and the next
+// change starts it again.
+void NoteWindowTest::hintTicksOnlyWhileTheNoteChanges() {
+    Program p;
+    writeFile(p.settingsPath(), "[settings]\r\nminimize=0\r\n");
+    writeFile(p.dataPath(), "abc");
+    p.start();
+    auto *timer2 = p.child<QTimer>("Timer2");
+    timer2->setInterval(50);
+    QTRY_COMPARE(p.hint(), QStringLiteral("Blotwick remembering 3 characters."));
+    QTRY_VERIFY(!timer2->isActive());
+
+    p.memo()->moveCursor(QTextCursor::End);
+    QTest::keyClicks(p.memo(), QStringLiteral("de"));
+    QVERIFY(timer2->isActive());
+    QTRY_COMPARE(p.hint(), QStringLiteral("Blotwick remembering 5 characters."));
+    QTRY_VERIFY(!timer2->isActive());
+
+    // Nothing that leaves the text as it was starts it: a new font, minimising, showing, a save.
+    p.form2->putSettings(p.form2->takeSettings());
+    p.form1->Label1Click();
+    p.form1->CoolTrayIcon1Click();
+    QVERIFY(!timer2->isActive());
+    QVERIFY(!p.child<QTimer>("AutosaveTimer")->isActive());
+    QVERIFY(p.errors.isEmpty());
 }
 
 void NoteWindowTest::menuItems() {

@@ -80,6 +80,8 @@ struct Options {
             started << program;
             return startSucceeds;
         });
+        // As the note window saves the note.
+        form->setNoteWriter([this] { writeNoteFile(dataPath(), memo.text(), NoteEncoding()); });
     }
     ~Options() {
         // terminate() ended the run loop, which makes every later exec() return at once; running the

@@ -1,0 +1,98 @@
+#pragma once
+
+// The program's window set in a folder of its own, for the tests of the note window, with the error
+// message and the hotkey backend replaced by recorders.
+
+#include "about/AboutWindow.h"
+#include "note/Deleteaskdlg.h"
+#include "note/QuilletWindow.h"
+#include "options/OptionsWindow.h"
+#include "platform/desktop/Application.h"
+#include "platform/desktop/NoteArea.h"
+#include "platform/desktop/TrayIcon.h"
+
+#include "FakeHotKeyBackend.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QLabel>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <memory>
+
+inline QByteArray readAll(const QString &path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+}
+
+inline void writeFile(const QString &path, const QByteArray &bytes) {
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(bytes);
+}
+
+// The window set as the program makes it, in a folder of its own.
+struct Program {
+    QTemporaryDir dir;
+    QString folder = dir.path() + u'/';
+    Application application;
+    QStringList errors;
+    bool terminated = false;
+    std::shared_ptr<FakeHotKeyBackend> hotKeys = std::make_shared<FakeHotKeyBackend>();
+    std::unique_ptr<TForm1> form1;
+    std::unique_ptr<TForm2> form2;
+    std::unique_ptr<TForm3> form3;
+    std::unique_ptr<TDeleteask> deleteAsk;
+
+    Program() {
+        application.setTitle(QStringLiteral("Blotwick"));
+        application.setErrorSink([this](const QString &text) { errors << text; });
+        QObject::connect(&application, &Application::terminating, [this] { terminated = true; });
+    }
+    ~Program() {
+        // terminate() ended the run loop, which makes every later exec() return at once; running the
+        // application's loop briefly clears that for the next test. (quit() would first ask the windows
+        // to close, and the note window may refuse.)
+        if (terminated) {
+            QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
+            QCoreApplication::exec();
+        }
+    }
+
+    // Creates the windows; files put in the folder before this are what the program finds at start.
+    void create() {
+        form1 = std::make_unique<TForm1>(folder, hotKeys);
+        application.setMainWindow(form1.get());
+        form2 = std::make_unique<TForm2>(form1->noteArea(), folder);
+        form3 = std::make_unique<TForm3>();
+        deleteAsk = std::make_unique<TDeleteask>(form1->noteArea());
+        form1->setWindows(form2.get(), form3.get(), deleteAsk.get());
+    }
+
+    void start() {
+        create();
+        form1->show();
+        form1->activateWindow();
+    }
+
+    NoteArea *memo() const { return form1->noteArea(); }
+    QString note() const { return memo()->text(); }
+    QString dataPath() const { return folder + QStringLiteral("data.bwk"); }
+    QString settingsPath() const { return folder + QStringLiteral("settings.bwk"); }
+    template <typename T> T *child(const char *name) const {
+        T *found = form1->findChild<T *>(QLatin1String(name));
+        if (!found)
+            qWarning("no %s", name);
+        return found;
+    }
+    QTimer *startUpMinimise() const { return child<QTimer>("Timer1"); }
+    QString hint() const { return child<TrayIcon>("CoolTrayIcon1")->hint(); }
+};
+
+inline void clickLabel(QLabel *label) {
+    QVERIFY(label);
+    QTest::mouseClick(label, Qt::LeftButton, {}, label->rect().center());
+}
