@@ -101,7 +101,9 @@ def main():
         "0/s", none_at_all(med("idlesw.blotwick")))
     r = ratio("idlecpu.blotwick10mb", "idlecpu.blotwick")
     same = "not measured"
-    if r is not None:
+    if med("idlecpu.blotwick10mb") is not None and med("idlecpu.blotwick") == 0:
+        same = "met" if med("idlecpu.blotwick10mb") <= 5 else "MISSED"
+    elif r is not None:
         # Over 20 s a few milliseconds either way are the machine's noise, not the note's cost.
         diff = med("idlecpu.blotwick10mb") - med("idlecpu.blotwick")
         same = "met" if r <= 1.25 or diff <= 5 else f"MISSED: {r:.2f}x the 10 B note's"
