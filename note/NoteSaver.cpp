@@ -83,8 +83,7 @@ void NoteSaver::autosave(const Note &note) {
 }
 
 void NoteSaver::count(const Note &note) {
-    m_worker.start(
-        [this, note] { emit counted(note.revision, noteFileSize(note.text.toString(), note.encoding)); });
+    run([this, note] { emit counted(note.revision, noteFileSize(note.text.toString(), note.encoding)); });
 }
 
 void NoteSaver::wait() {
