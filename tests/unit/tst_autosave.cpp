@@ -7,9 +7,11 @@
 #include "ModalAnswer.h"
 #include "NoteProgram.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -53,6 +55,7 @@ private slots:
     void timerRules_data();
     void timerRules();
     void refusedFolderShowsNothingUntilEsc();
+    void unreadableNoteIsNeverAutosaved();
     void waitsWhileAMessageBoxIsOpen();
     void optionsOkSavesTheSameWay();
 };
@@ -180,6 +183,37 @@ void AutosaveTest::refusedFolderShowsNothingUntilEsc() {
     QCOMPARE(p.errors.size(), 1);
     QVERIFY2(p.errors.at(0).startsWith(QStringLiteral("Cannot create file \"%1\". ").arg(p.dataPath())),
              qPrintable(p.errors.at(0)));
+}
+
+// A note file that could not be read is still the user's note: typing into what is shown instead never
+// replaces it by itself. Esc, which the user asks for, does (as it always did), so the file could be
+// written: it is the rule that holds the autosave back, not the rights.
+void AutosaveTest::unreadableNoteIsNeverAutosaved() {
+    Program p;
+    writeFile(p.dataPath(), "kept");
+    // Anyone may write the file, nobody may read it.
+    QVERIFY(QFile::setPermissions(p.dataPath(), QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther));
+    QVERIFY(fixtures::openToEveryone(p.folder));
+    const QDateTime written = QFileInfo(p.dataPath()).lastModified();
+    fixtures::Unprivileged user;
+    if (!user.active())
+        QSKIP("cannot take an ordinary user's rights here");
+    startShown(p);
+    QCOMPARE(p.errors.size(), 1);
+    QVERIFY2(p.errors.at(0).startsWith(QStringLiteral("Cannot open file")), qPrintable(p.errors.at(0)));
+    auto *saver = p.child<NoteSaver>("NoteSaver");
+    QSignalSpy autosaved(saver, &NoteSaver::autosaved);
+    typeAtEnd(p, QStringLiteral("typed"));
+    QTRY_COMPARE(autosaved.size(), 1);
+    QCOMPARE(autosaved.at(0).at(1).toBool(), false);
+    const QFileInfo afterAutosave(p.dataPath());
+    QCOMPARE(afterAutosave.size(), 4);
+    QCOMPARE(afterAutosave.lastModified(), written);
+
+    QTest::keyClick(p.memo(), Qt::Key_Escape);
+    QVERIFY2(p.errors.size() == 1, qPrintable(p.errors.join(QStringLiteral(" / "))));
+    QVERIFY(QFile::setPermissions(p.dataPath(), QFile::ReadOwner | QFile::WriteOwner));
+    QCOMPARE(readAll(p.dataPath()), p.note().replace(u'\n', QStringLiteral("\r\n")).toUtf8());
 }
 
 // A failed "Save as..." holds its message box open: the note waits until it is closed.
