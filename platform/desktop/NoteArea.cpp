@@ -2,12 +2,21 @@
 
 #include <QEvent>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QStyleHints>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTimer>
 
 namespace {
+// Alt with a key is a command (the tray menu shows Alt+O and Alt+A), never text, as in the edit fields
+// of other desktops; Qt would type the key's character. Ctrl+Alt stays text: some systems report AltGr so.
+bool isAltCommand(const QKeyEvent &key) {
+    const Qt::KeyboardModifiers modifiers = key.modifiers();
+    return (modifiers & Qt::AltModifier) && !(modifiers & Qt::ControlModifier) && !key.text().isEmpty() &&
+           key.text().front().isPrint();
+}
+
 // Each line break in the document is a paragraph separator (Enter) or a line separator (Shift+Enter).
 void plainLineBreaks(QString &text) {
     for (QChar &c : text) {
@@ -112,6 +121,10 @@ void NoteArea::restCaretWhenIdle(int idleMs) {
 
 bool NoteArea::event(QEvent *event) {
     noteInput(event->type());
+    if (event->type() == QEvent::KeyPress && isAltCommand(*static_cast<QKeyEvent *>(event))) {
+        event->ignore(); // on to the window, as any key the note area does not take
+        return true;
+    }
     return QPlainTextEdit::event(event);
 }
 

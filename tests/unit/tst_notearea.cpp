@@ -3,6 +3,7 @@
 #include "platform/desktop/NoteArea.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QSignalSpy>
@@ -47,6 +48,8 @@ private slots:
     void lookChangesAreNoChange();
     void largeNoteIsTakenWithoutACopy();
     void piecesActAsOneString();
+    void altWithALetterTypesNothing_data();
+    void altWithALetterTypesNothing();
 };
 
 // The copy never falls back on reading the whole document, which would hide a change it missed.
@@ -210,6 +213,46 @@ void NoteAreaTest::piecesActAsOneString() {
     text.replace(0, text.size(), QString());
     QVERIFY(text.isEmpty());
     QCOMPARE(text.pieceCount(), 0);
+}
+
+// Alt with a key is a command (the tray menu shows Alt+O and Alt+A), not text: it types nothing, as in
+// the edit fields of other desktops. A character typed through AltGr still arrives.
+void NoteAreaTest::altWithALetterTypesNothing_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("typed");
+    QTest::newRow("Alt+O") << int(Qt::Key_O) << Qt::KeyboardModifiers(Qt::AltModifier) << "o"
+                           << "";
+    QTest::newRow("Alt+Shift+A") << int(Qt::Key_A)
+                                 << Qt::KeyboardModifiers(Qt::AltModifier | Qt::ShiftModifier) << "A"
+                                 << "";
+    QTest::newRow("Alt+1") << int(Qt::Key_1) << Qt::KeyboardModifiers(Qt::AltModifier) << "1"
+                           << "";
+    QTest::newRow("AltGr reported as Ctrl+Alt")
+        << int(Qt::Key_E) << Qt::KeyboardModifiers(Qt::ControlModifier | Qt::AltModifier)
+        << QStringLiteral("\u20ac") << QStringLiteral("\u20ac");
+    QTest::newRow("AltGr on X11") << int(Qt::Key_E) << Qt::KeyboardModifiers(Qt::GroupSwitchModifier)
+                                  << QStringLiteral("\u20ac") << QStringLiteral("\u20ac");
+    QTest::newRow("a letter") << int(Qt::Key_O) << Qt::KeyboardModifiers() << "o"
+                              << "o";
+    QTest::newRow("Shift+letter") << int(Qt::Key_A) << Qt::KeyboardModifiers(Qt::ShiftModifier) << "A"
+                                  << "A";
+}
+
+void NoteAreaTest::altWithALetterTypesNothing() {
+    QFETCH(int, key);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    QFETCH(QString, text);
+    QFETCH(QString, typed);
+    NoteArea area;
+    area.setText(QStringLiteral("note"));
+    area.moveCursor(QTextCursor::End);
+    QKeyEvent press(QEvent::KeyPress, key, modifiers, text);
+    QApplication::sendEvent(&area, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, modifiers, text);
+    QApplication::sendEvent(&area, &release);
+    QCOMPARE(area.text(), QStringLiteral("note") + typed);
 }
 
 QTEST_MAIN(NoteAreaTest)
