@@ -28,7 +28,14 @@ check() { # check "what" command... : fails the test with "what" when the comman
 }
 
 # wait_for SECONDS command... : polls every 20 ms until the command succeeds; false on time-out.
-wait_for() { vd_wait_for "$@"; }
+# SECONDS is what the step takes on a quiet machine. Every wait ends as soon as its command succeeds, so
+# each is given E2E_WAIT_SCALE (3) times that: under the sanitizers, with other builds on the same two
+# cores, a tray click has been seen to take over 5 s to show the note.
+wait_for() {
+    local seconds=$(($1 * ${E2E_WAIT_SCALE:-3}))
+    shift
+    vd_wait_for "$seconds" "$@"
+}
 
 e2e_cleanup() {
     local rc=$?
