@@ -102,6 +102,21 @@ inline bool writeBytes(const QString &path, const QByteArray &bytes) {
     return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size();
 }
 
+// A folder "locked" in `parent` that refuses new files to an ordinary user, holding `fileName` with
+// `old`, which anyone may write: there only a write of the file in place can work. Returns the file's
+// path, or an empty string when a step of the set-up failed.
+inline QString lockedFolderWithWritableFile(const QString &parent, const QString &fileName,
+                                            const QByteArray &old) {
+    const QString folder = parent + QStringLiteral("/locked");
+    const QString path = folder + u'/' + fileName;
+    const bool ready =
+        openToEveryone(parent) && QDir().mkdir(folder) && writeBytes(path, old) &&
+        QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup |
+                                        QFile::WriteGroup | QFile::ReadOther | QFile::WriteOther) &&
+        makeReadOnly(folder, true);
+    return ready ? path : QString();
+}
+
 // Writes to `path` until the disk refuses; true when it did refuse.
 inline bool fillUp(const QString &path) {
     QFile f(path);

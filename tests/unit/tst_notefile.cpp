@@ -330,15 +330,10 @@ void TestNoteFile::readOnlyFolderWithWritableFile() {
     QFETCH(NoteSave, mode);
     QFETCH(QString, error);
 
-    const QString folder = m_dir->filePath(QStringLiteral("locked"));
-    QVERIFY(fixtures::openToEveryone(m_dir->path()));
-    QVERIFY(QDir().mkdir(folder));
-    const QString path = folder + QStringLiteral("/data.bwk");
     const QByteArray old = "a longer note than the next one\r\n";
-    QVERIFY(writeBytes(path, old));
-    QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup |
-                                            QFile::WriteGroup | QFile::ReadOther | QFile::WriteOther));
-    QVERIFY(fixtures::makeReadOnly(folder, true));
+    const QString path =
+        fixtures::lockedFolderWithWritableFile(m_dir->path(), QStringLiteral("data.bwk"), old);
+    QVERIFY(!path.isEmpty());
 
     QString message;
     {

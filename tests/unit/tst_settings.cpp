@@ -391,14 +391,9 @@ void TestSettings::refusedSave() {
 
 void TestSettings::readOnlyFolderWithWritableFile() {
     // The folder refuses a temporary file, but the file itself may be written: it is, in place.
-    const QString folder = m_dir->filePath(QStringLiteral("locked"));
-    QVERIFY(fixtures::openToEveryone(m_dir->path()));
-    QVERIFY(QDir().mkdir(folder));
-    const QString path = folder + QStringLiteral("/settings.bwk");
-    QVERIFY(writeBytes(path, "[other]\r\nx=1\r\n"));
-    QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup |
-                                            QFile::WriteGroup | QFile::ReadOther | QFile::WriteOther));
-    QVERIFY(fixtures::makeReadOnly(folder, true));
+    const QString path = fixtures::lockedFolderWithWritableFile(m_dir->path(), QStringLiteral("settings.bwk"),
+                                                                "[other]\r\nx=1\r\n");
+    QVERIFY(!path.isEmpty());
 
     {
         fixtures::Unprivileged user;
