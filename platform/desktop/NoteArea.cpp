@@ -24,6 +24,19 @@ void plainLineBreaks(QString &text) {
             c = u'\n';
     }
 }
+
+// A text given to the document, as plainLineBreaks() reads it back: the document starts a paragraph at
+// CR LF, CR, LF, U+2029 and at its frame marks U+FDD0 and U+FDD1, and keeps U+2028 as a line separator.
+QString asReadBack(QString text) {
+    if (text.contains(u'\r'))
+        text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    for (QChar &c : text) {
+        const char16_t u = c.unicode();
+        if (u == u'\r' || u == 0x2028 || u == 0x2029 || u == 0xFDD0 || u == 0xFDD1)
+            c = u'\n';
+    }
+    return text;
+}
 } // namespace
 
 NoteArea::NoteArea(QWidget *parent)
@@ -44,7 +57,11 @@ QString NoteArea::documentText() const {
 }
 
 void NoteArea::setText(const QString &text) {
+    // The copy is made from the text itself: reading a long note back out of the document would cost
+    // several times what the document takes to build it.
+    m_newText = &text;
     setPlainText(text);
+    m_newText = nullptr;
 }
 
 void NoteArea::followChange(int position, int removed, int added) {
@@ -58,7 +75,11 @@ void NoteArea::followChange(int position, int removed, int added) {
     const qsizetype gone = qMin<qsizetype>(removed, m_text.size() - position);
     const qsizetype come = qMin<qsizetype>(added, length - position);
     QString inserted;
-    if (come > 0) {
+    // While setText() builds the document, a change that spans all of it is the new text (the clearing
+    // before it spans nothing).
+    if (m_newText && position == 0 && come == length && come > 0)
+        inserted = asReadBack(*m_newText);
+    if (inserted.size() != come) {
         QTextCursor cursor(document());
         cursor.setPosition(position);
         cursor.setPosition(int(position + come), QTextCursor::KeepAnchor);

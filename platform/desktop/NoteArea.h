@@ -64,6 +64,7 @@ private:
     void blinkCaret();
 
     NoteText m_text;
+    const QString *m_newText = nullptr; // while setText() hands its text to the document
     quint64 m_revision = 0;
     TColor m_background = color::Window;
     quint8 m_charset = FontSpec().charset;

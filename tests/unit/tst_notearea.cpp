@@ -106,6 +106,12 @@ void NoteAreaTest::copyFollowsEveryChange_data() {
     }) << "base one";
     QTest::newRow("setText replaces all")
         << "old" << Edit([](NoteArea &a) { a.setText(QStringLiteral("first\nsecond")); }) << "first\nsecond";
+    QTest::newRow("setText with CR LF and a lone CR")
+        << "old" << Edit([](NoteArea &a) { a.setText(QStringLiteral("a\r\nb\rc\r")); }) << "a\nb\nc\n";
+    QTest::newRow("setText with separators and frame marks") << "old" << Edit([](NoteArea &a) {
+        a.setText(QStringLiteral("a\u2028b\u2029c\uFDD0d\uFDD1e\u00A0f"));
+    }) << QStringLiteral("a\nb\nc\nd\ne\u00A0f");
+    QTest::newRow("setText of nothing") << "old" << Edit([](NoteArea &a) { a.setText(QString()); }) << "";
     QTest::newRow("clear") << "a\nb" << Edit([](NoteArea &a) { a.clear(); }) << "";
     QTest::newRow("append adds a paragraph")
         << "a" << Edit([](NoteArea &a) { a.appendPlainText(QStringLiteral("b")); }) << "a\nb";
