@@ -300,7 +300,10 @@ std::vector<int> PortalBackend::applyRules() {
     // the first has it.
     std::vector<int> wanted;
     std::vector<int> refused;
-    for (const auto &[id, slot] : m_slots) {
+    for (const auto &entry : m_slots) {
+        // A named copy: clang 14 does not let a lambda capture a structured binding.
+        const int id = entry.first;
+        const Slot &slot = entry.second;
         if (slot.state != SlotState::Waiting)
             continue;
         const bool taken = std::ranges::any_of(wanted, [&](int other) {
