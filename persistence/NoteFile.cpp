@@ -9,6 +9,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <utility>
 
 namespace {
 
@@ -119,6 +120,15 @@ qsizetype noteFileSize(const QString &text, const NoteEncoding &encoding) {
     return size;
 }
 
+LoadedNote decodeNote(QByteArray bytes, quint8 charset) {
+    const QByteArray normalised = normaliseLineBreaks(bytes);
+    bytes = QByteArray(); // a large note is not held three times over
+    const CodePage codePage = CodePage::forCharset(charset);
+    const TextEncoding encoding = detectEncoding(normalised);
+    return {decodeText(normalised, encoding, codePage),
+            encoding == TextEncoding::Legacy ? NoteEncoding::legacy(codePage) : NoteEncoding()};
+}
+
 LoadedNote readNoteFile(const QString &path, quint8 charset) {
     if (QFileInfo(path).isDir())
         throw openError(path, qt_error_string(EISDIR));
@@ -145,12 +155,7 @@ LoadedNote readNoteFile(const QString &path, quint8 charset) {
         if (got == 0)
             break;
     }
-    const QByteArray normalised = normaliseLineBreaks(bytes);
-    bytes = QByteArray();
-    const CodePage codePage = CodePage::forCharset(charset);
-    const TextEncoding encoding = detectEncoding(normalised);
-    return {decodeText(normalised, encoding, codePage),
-            encoding == TextEncoding::Legacy ? NoteEncoding::legacy(codePage) : NoteEncoding()};
+    return decodeNote(std::move(bytes), charset);
 }
 
 void writeNoteFile(const QString &path, const QString &text, const NoteEncoding &encoding, NoteSave mode) {

@@ -55,8 +55,12 @@ bool noteFileExists(const QString &path);
 // Makes every CR LF, lone CR and lone LF one '\n' (so LF CR counts as two breaks).
 QByteArray normaliseLineBreaks(const QByteArray &bytes);
 
-// Reads the file into note text. A file that is not UTF-8 is read in the code page of `charset` (the
-// settings' "charset", see CodePage::forCharset), and so is a stray byte in a UTF-8 file. Throws
+// The note text of a file's bytes: line breaks normalised, then read as UTF-8 or, for a file that is
+// not UTF-8, in the code page of `charset` (the settings' "charset", see CodePage::forCharset); a stray
+// byte in a UTF-8 file in that code page too. What readNoteFile does once it has the bytes.
+LoadedNote decodeNote(QByteArray bytes, quint8 charset);
+
+// Reads the file into note text, as decodeNote reads its bytes. Throws
 // Error("Cannot open file \"<path>\". <cause>") when the file cannot be read, Error("Text exceeds memo
 // capacity") when it is larger than NoteCapacity.
 LoadedNote readNoteFile(const QString &path, quint8 charset);

@@ -53,14 +53,7 @@ template <std::integral T> void write(ProfileFile &file, const char *name, T val
     file.writeInteger(SectionName, QLatin1String(name), qint32(value));
 }
 
-} // namespace
-
-Settings::Settings() {
-    forEachKey(*this, [](const char *, auto &value, const auto &fallback) { value = fallback; });
-}
-
-Settings loadSettings(const QString &path) {
-    ProfileFile file(path);
+Settings readSettings(ProfileFile &file) {
     Settings s;
     // A file carried over from the original is in the code page of its font's character set, which is
     // one of the keys: that one is read first, and the text in the file then in its code page.
@@ -73,12 +66,38 @@ Settings loadSettings(const QString &path) {
     return s;
 }
 
-void saveSettings(const QString &path, const Settings &settings) {
-    ProfileFile file(path);
+void writeSettings(ProfileFile &file, const Settings &settings) {
     // Written in the code page that the next load reads the file in.
     file.setLegacyCodePage(CodePage::forCharset(settings.font.charset));
     forEachKey(settings,
                [&](const char *name, const auto &value, const auto &) { write(file, name, value); });
+}
+
+} // namespace
+
+Settings::Settings() {
+    forEachKey(*this, [](const char *, auto &value, const auto &fallback) { value = fallback; });
+}
+
+Settings loadSettings(const QString &path) {
+    ProfileFile file(path);
+    return readSettings(file);
+}
+
+Settings settingsFromBytes(QByteArrayView bytes) {
+    ProfileFile file(QString(), bytes);
+    return readSettings(file);
+}
+
+void saveSettings(const QString &path, const Settings &settings) {
+    ProfileFile file(path);
+    writeSettings(file, settings);
     // All eleven keys reach the disk together or not at all.
     file.save();
+}
+
+QByteArray settingsToBytes(QByteArrayView bytes, const Settings &settings) {
+    ProfileFile file(QString(), bytes);
+    writeSettings(file, settings);
+    return file.contents();
 }

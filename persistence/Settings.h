@@ -4,6 +4,8 @@
 #include "platform/core/FontSpec.h"
 #include "platform/core/ShortCut.h"
 
+#include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 
 // The eleven settings as one value, carried between the settings file and their homes
@@ -27,6 +29,12 @@ struct Settings {
 // Reads the [settings] section of the file; a missing file, section or key gives the defaults.
 // Never fails and never creates the file.
 Settings loadSettings(const QString &path);
+
+// The settings in the bytes of a settings file, read as loadSettings reads the file.
+Settings settingsFromBytes(QByteArrayView bytes);
+
+// The bytes of the settings file `bytes` with the settings written in, as saveSettings writes them.
+QByteArray settingsToBytes(QByteArrayView bytes, const Settings &settings);
 
 // Writes the eleven keys in their fixed order into the [settings] section, keeping everything else in
 // the file. All or nothing: throws Error("Unable to write to <path>") and leaves the old file whole.

@@ -15,27 +15,36 @@ bool isBlank(char c) {
     return c == ' ' || c == '\t';
 }
 
-// The name of a "[name]" line, or a null array when the line is no section header. A header without
-// its closing bracket still opens a section, as the system's own reader takes it.
-QByteArray sectionName(const QByteArray &line) {
-    const QByteArray t = line.trimmed();
+// The name of a "[name]" line in `name`; false when the line is no section header. A header without
+// its closing bracket still opens a section, as the system's own reader takes it. Lines are looked at
+// for every key read and written, so this and splitEntry copy nothing.
+bool sectionName(QByteArrayView line, QByteArrayView &name) {
+    const QByteArrayView t = line.trimmed();
     if (!t.startsWith('['))
-        return {};
+        return false;
     const qsizetype close = t.indexOf(']');
-    const QByteArray name = (close < 0 ? t.mid(1) : t.mid(1, close - 1)).trimmed();
-    return name.isNull() ? QByteArray("") : name;
+    name = (close < 0 ? t.sliced(1) : t.sliced(1, close - 1)).trimmed();
+    return true;
 }
 
 // Splits a key=value line; false for comments, blank lines and lines without '='.
-bool splitEntry(const QByteArray &line, QByteArray &key, QByteArray &value) {
-    const QByteArray t = line.trimmed();
+bool splitEntry(QByteArrayView line, QByteArrayView &key, QByteArrayView &value) {
+    const QByteArrayView t = line.trimmed();
     if (t.isEmpty() || t.startsWith(';') || t.startsWith('['))
         return false;
     const qsizetype eq = t.indexOf('=');
     if (eq < 0)
         return false;
-    key = t.left(eq).trimmed();
-    value = t.mid(eq + 1).trimmed();
+    key = t.first(eq).trimmed();
+    value = t.sliced(eq + 1).trimmed();
+    return true;
+}
+
+bool isAscii(QByteArrayView bytes) {
+    for (const char c : bytes) {
+        if (uchar(c) >= 0x80)
+            return false;
+    }
     return true;
 }
 
@@ -73,38 +82,51 @@ ProfileFile::ProfileFile(QString path)
     QFile file(m_path);
     if (QFileInfo(m_path).isDir() || !file.open(QIODevice::ReadOnly))
         return;
-    const QByteArray bytes = file.readAll();
+    parse(file.readAll());
+}
+
+ProfileFile::ProfileFile(QString path, QByteArrayView contents)
+    : m_path(std::move(path)) {
+    parse(contents);
+}
+
+void ProfileFile::parse(QByteArrayView bytes) {
+    // Shared, not copied, by every line that ends so.
+    static const QByteArray CrLf = QByteArrayLiteral("\r\n");
+    static const QByteArray Lf = QByteArrayLiteral("\n");
     m_encoding = detectEncoding(bytes);
 
     const qsizetype firstBreak = bytes.indexOf('\n');
     if (firstBreak >= 0)
         m_lineEnd = (firstBreak > 0 && bytes.at(firstBreak - 1) == '\r') ? "\r\n" : "\n";
 
+    m_lines.reserve(bytes.count('\n') + 1);
     qsizetype start = 0;
     while (start < bytes.size()) {
         const qsizetype lf = bytes.indexOf('\n', start);
         if (lf < 0) {
-            m_lines.append({bytes.mid(start), {}});
+            m_lines.append({bytes.sliced(start).toByteArray(), {}});
             break;
         }
         const bool crlf = lf > start && bytes.at(lf - 1) == '\r';
         const qsizetype textEnd = crlf ? lf - 1 : lf;
-        m_lines.append({bytes.mid(start, textEnd - start), crlf ? QByteArray("\r\n") : QByteArray("\n")});
+        m_lines.append({bytes.sliced(start, textEnd - start).toByteArray(), crlf ? CrLf : Lf});
         start = lf + 1;
     }
 }
 
 ProfileFile::Section ProfileFile::findSection(const QString &section) const {
     Section range;
+    const QString wanted = section.trimmed();
+    QByteArrayView name;
     for (qsizetype i = 0; i < m_lines.size(); ++i) {
-        const QByteArray name = sectionName(m_lines.at(i).text);
-        if (name.isNull())
+        if (!sectionName(m_lines.at(i).text, name))
             continue;
         if (range.header >= 0) {
             range.end = i;
             return range;
         }
-        if (sameName(name, section))
+        if (sameName(name, wanted))
             range.header = i;
     }
     if (range.header >= 0)
@@ -115,17 +137,21 @@ ProfileFile::Section ProfileFile::findSection(const QString &section) const {
 qsizetype ProfileFile::findKey(const Section &range, const QString &key) const {
     if (range.header < 0)
         return -1;
-    QByteArray name;
-    QByteArray value;
+    const QString wanted = key.trimmed();
+    QByteArrayView name;
+    QByteArrayView value;
     for (qsizetype i = range.header + 1; i < range.end; ++i) {
-        if (splitEntry(m_lines.at(i).text, name, value) && sameName(name, key))
+        if (splitEntry(m_lines.at(i).text, name, value) && sameName(name, wanted))
             return i;
     }
     return -1;
 }
 
-bool ProfileFile::sameName(const QByteArray &inFile, const QString &wanted) const {
-    return decoded(inFile).compare(wanted.trimmed(), Qt::CaseInsensitive) == 0;
+bool ProfileFile::sameName(QByteArrayView inFile, const QString &wanted) const {
+    // ASCII reads the same in UTF-8 and in every code page.
+    if (isAscii(inFile))
+        return QLatin1String(inFile.data(), inFile.size()).compare(wanted, Qt::CaseInsensitive) == 0;
+    return decoded(inFile).compare(wanted, Qt::CaseInsensitive) == 0;
 }
 
 QString ProfileFile::decoded(QByteArrayView bytes) const {
@@ -157,11 +183,11 @@ QString ProfileFile::readString(const QString &section, const QString &key, cons
     const qsizetype index = findKey(findSection(section), key);
     if (index < 0)
         return cutToBuffer(fallback);
-    QByteArray name;
-    QByteArray value;
+    QByteArrayView name;
+    QByteArrayView value;
     splitEntry(m_lines.at(index).text, name, value);
     if (value.size() >= 2 && value.startsWith('"') && value.endsWith('"'))
-        value = value.mid(1, value.size() - 2);
+        value = value.sliced(1, value.size() - 2);
     return cutToBuffer(decoded(value));
 }
 
@@ -196,7 +222,8 @@ void ProfileFile::writeString(const QString &section, const QString &key, const 
         while (valueStart < text.size() && isBlank(text.at(valueStart)) &&
                !(encodedValue.size() > 0 && isBlank(encodedValue.at(0))))
             ++valueStart;
-        text = text.left(valueStart) + encodedValue;
+        text.truncate(valueStart);
+        text += encodedValue;
         return;
     }
 
@@ -224,9 +251,15 @@ void ProfileFile::writeBool(const QString &section, const QString &key, bool val
 }
 
 QByteArray ProfileFile::contents() const {
-    QByteArray bytes;
+    qsizetype size = 0;
     for (const Line &line : m_lines)
-        bytes += line.text + line.end;
+        size += line.text.size() + line.end.size();
+    QByteArray bytes;
+    bytes.reserve(size);
+    for (const Line &line : m_lines) {
+        bytes += line.text;
+        bytes += line.end;
+    }
     return bytes;
 }
 

@@ -3,6 +3,7 @@
 #include "platform/core/CodePage.h"
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QList>
 #include <QString>
 
@@ -19,7 +20,10 @@
 // file's encoding stays.
 class ProfileFile {
 public:
+    // The file at `path`, read now.
     explicit ProfileFile(QString path);
+    // A file whose bytes are at hand, taken as if read from `path` (where save() writes them).
+    ProfileFile(QString path, QByteArrayView contents);
 
     const QString &path() const { return m_path; }
 
@@ -67,10 +71,12 @@ private:
         qsizetype end = -1;    // index after the section's last line
     };
 
+    void parse(QByteArrayView bytes);
     Section findSection(const QString &section) const;
     qsizetype findKey(const Section &range, const QString &key) const;
     void insertLine(qsizetype index, QByteArray text);
-    bool sameName(const QByteArray &inFile, const QString &wanted) const;
+    // `wanted` without blanks around it.
+    bool sameName(QByteArrayView inFile, const QString &wanted) const;
     QString decoded(QByteArrayView bytes) const;
     // Moves the whole file over to UTF-8 when its code page cannot keep the text.
     void makeRoomFor(const QString &text);

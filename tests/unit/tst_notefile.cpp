@@ -139,6 +139,8 @@ void TestNoteFile::read() {
     const LoadedNote note = readNoteFile(notePath(), 0);
     QCOMPARE(note.text, expected);
     QCOMPARE(note.encoding.isLegacy(), legacy);
+    QCOMPARE(decodeNote(bytes, 0).text, expected);
+    QCOMPARE(decodeNote(bytes, 0).encoding.isLegacy(), legacy);
 }
 
 void TestNoteFile::encode_data() {
@@ -393,6 +395,11 @@ void TestNoteFile::filesOfTheOriginal() {
     const LoadedNote note = readNoteFile(notePath(), quint8(charset));
     QCOMPARE(note.text, text);
     QCOMPARE(note.encoding.isLegacy() ? note.encoding.codePage().number() : 0, codePage);
+    // The bytes in memory read as the file does, and write as it is written.
+    const LoadedNote decoded = decodeNote(bytes, quint8(charset));
+    QCOMPARE(decoded.text, note.text);
+    QVERIFY(decoded.encoding == note.encoding);
+    QCOMPARE(encodeNote(note.text, note.encoding), saved);
 
     // Unchanged, the note is written back as it came (a stray byte aside).
     writeNoteFile(notePath(), note.text, note.encoding);

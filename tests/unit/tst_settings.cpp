@@ -219,6 +219,7 @@ void TestSettings::load() {
     QCOMPARE(loaded.hot1, expected.hot1);
     QCOMPARE(loaded.hot2, expected.hot2);
     QCOMPARE(readBytes(settingsPath()), file); // reading changes nothing
+    QCOMPARE(settingsFromBytes(file), loaded);
 }
 
 void TestSettings::binaryFileGivesDefaults() {
@@ -292,9 +293,11 @@ void TestSettings::saveThenLoad() {
 void TestSettings::saveKeepsTheRestOfTheFile() {
     const QByteArray head = "; written by hand\r\n[window]\r\nleft=10\r\n\r\n";
     const QByteArray tail = "\r\n[other]\r\nsize=99\r\n";
-    QVERIFY(writeBytes(settingsPath(), head + "[Settings]\r\nhot2=5\r\nextra = kept\r\nSize = 3\r\n" + tail));
+    const QByteArray before = head + "[Settings]\r\nhot2=5\r\nextra = kept\r\nSize = 3\r\n" + tail;
+    QVERIFY(writeBytes(settingsPath(), before));
 
     saveSettings(settingsPath(), Settings());
+    QCOMPARE(settingsToBytes(before, Settings()), readBytes(settingsPath()));
 
     // Known keys are replaced where they stand, the missing ones follow in their order.
     QCOMPARE(readBytes(settingsPath()),
@@ -346,13 +349,16 @@ void TestSettings::filesOfTheOriginal() {
 
     const QByteArray charsetLine =
         charset < 0 ? QByteArray() : "charset=" + QByteArray::number(charset) + "\r\n";
-    QVERIFY(writeBytes(settingsPath(), comment + "\r\n[settings]\r\nfont=" + face + "\r\n" + charsetLine));
+    const QByteArray before = comment + "\r\n[settings]\r\nfont=" + face + "\r\n" + charsetLine;
+    QVERIFY(writeBytes(settingsPath(), before));
     Settings s = loadSettings(settingsPath());
     QCOMPARE(s.font.face, faceRead);
+    QCOMPARE(settingsFromBytes(before), s);
 
     s.font.face = faceSaved;
     saveSettings(settingsPath(), s);
     const QByteArray saved = readBytes(settingsPath());
+    QCOMPARE(settingsToBytes(before, s), saved);
     QVERIFY2(saved.startsWith(commentAfter + "\r\n[settings]\r\nfont=" + faceAfter + "\r\n"),
              saved.constData());
     QCOMPARE(loadSettings(settingsPath()), s);
