@@ -22,8 +22,6 @@ namespace {
 constexpr qsizetype MaxSocketPath = sizeof(sockaddr_un::sun_path) - 1;
 // "blotwick-" and 32 hex digits.
 constexpr qsizetype SocketNameLength = 41;
-// A request is one short line; anything longer is not ours.
-constexpr qint64 MaxRequest = 1024;
 constexpr int ConnectTimeoutMs = 5000;
 constexpr int LockTimeoutMs = 10000;
 // An instance that ends while it is asked is asked again; this many times at most.
@@ -58,7 +56,7 @@ bool fitsSocketName(const QString &folder) {
 // Only printable ASCII without blanks passes, as start-up ids and activation tokens are; anything else is
 // dropped rather than passed on half.
 QByteArray cleanStartupId(const QByteArray &id) {
-    if (id.size() > MaxRequest / 2)
+    if (id.size() > SingleInstance::MaxRequest / 2)
         return {};
     for (const char c : id) {
         if (c <= ' ' || c > '~')
@@ -242,23 +240,32 @@ bool SingleInstance::listen() {
     return true;
 }
 
+SingleInstance::Request SingleInstance::readRequest(QByteArrayView received) {
+    received = received.first(qMin(received.size(), MaxRequest + 1));
+    const qsizetype lineEnd = received.indexOf('\n');
+    if (lineEnd < 0)
+        return {received.size() > MaxRequest ? Request::Action::Ignore : Request::Action::Wait, {}};
+    const QByteArrayView line = received.first(lineEnd);
+    const qsizetype blank = line.indexOf(' ');
+    if ((blank < 0 ? line : line.first(blank)) != ShowCommand)
+        return {Request::Action::Ignore, {}};
+    return {Request::Action::Show,
+            blank < 0 ? QByteArray() : cleanStartupId(line.sliced(blank + 1).toByteArray())};
+}
+
 void SingleInstance::serve(QLocalSocket *client) {
     connect(client, &QLocalSocket::disconnected, client, &QObject::deleteLater);
+    // One request a connection: once it is decided, nothing more is read from it.
     connect(client, &QLocalSocket::readyRead, this, [this, client] {
-        if (!client->canReadLine()) {
-            if (client->bytesAvailable() > MaxRequest)
-                client->abort();
+        const Request request = readRequest(client->peek(MaxRequest + 1));
+        if (request.action == Request::Action::Wait)
             return;
-        }
-        QByteArray line = client->readLine(MaxRequest);
-        line.chop(1);
-        const qsizetype blank = line.indexOf(' ');
-        const QByteArray command = blank < 0 ? line : line.first(blank);
-        if (command != ShowCommand) {
+        disconnect(client, &QLocalSocket::readyRead, this, nullptr);
+        if (request.action == Request::Action::Ignore) {
             client->abort();
             return;
         }
-        emit showRequested(blank < 0 ? QByteArray() : cleanStartupId(line.mid(blank + 1)));
+        emit showRequested(request.startupId);
         client->write(ShownAnswer);
         client->disconnectFromServer();
     });

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QObject>
 #include <QString>
 
@@ -44,6 +45,18 @@ public:
 
     // The socket's path for this user and folder.
     QString serverPath() const { return m_serverPath; }
+
+    // A request is one line: "show", or "show", a blank and the start-up id. What the running instance
+    // makes of the bytes a later start has sent so far on one connection: wait for more, show the note
+    // (with the start-up id when it is clean, otherwise none), or ignore the connection. Only the first
+    // MaxRequest + 1 bytes count: a longer line is no request of ours.
+    struct Request {
+        enum class Action { Wait, Show, Ignore };
+        Action action = Action::Wait;
+        QByteArray startupId;
+    };
+    static Request readRequest(QByteArrayView received);
+    static constexpr qsizetype MaxRequest = 1024;
 
     // How long a second start waits for a busy instance's answer.
     void setAnswerTimeout(std::chrono::milliseconds timeout) { m_answerTimeout = timeout; }

@@ -173,6 +173,10 @@ private slots:
     void claimIsDecidedUnderTheLock();
     void concurrentStartsLeaveOneHolder();
     void releaseAndReclaim();
+    void requestIsRead_data();
+    void requestIsRead();
+    void servedConnections_data();
+    void servedConnections();
 
 private:
     QString newFolder(const QString &name);
@@ -494,6 +498,85 @@ void TestSingleInstance::releaseAndReclaim() {
     QVERIFY(instance.isClaimed());
     Holder later(folder);
     QTRY_VERIFY(later.said(QStringLiteral("handed-over")));
+}
+
+Q_DECLARE_METATYPE(SingleInstance::Request::Action)
+
+void TestSingleInstance::requestIsRead_data() {
+    using Action = SingleInstance::Request::Action;
+    QTest::addColumn<QByteArray>("received");
+    QTest::addColumn<Action>("action");
+    QTest::addColumn<QByteArray>("startupId");
+
+    const qsizetype max = SingleInstance::MaxRequest;
+    QTest::newRow("show") << QByteArray("show\n") << Action::Show << QByteArray();
+    QTest::newRow("show with an id") << QByteArray("show a-1_B\n") << Action::Show << QByteArray("a-1_B");
+    QTest::newRow("an id of two words is dropped")
+        << QByteArray("show a b\n") << Action::Show << QByteArray();
+    QTest::newRow("only the first line counts")
+        << QByteArray("show x\nshow y\n") << Action::Show << QByteArray("x");
+    QTest::newRow("the longest line") << "show " + QByteArray(max - 5, 'i') + '\n'
+                                      << Action::Show << QByteArray();
+    QTest::newRow("part of the command") << QByteArray("sho") << Action::Wait << QByteArray();
+    QTest::newRow("no line end yet") << QByteArray("show") << Action::Wait << QByteArray();
+    QTest::newRow("nothing") << QByteArray() << Action::Wait << QByteArray();
+    QTest::newRow("as long as a line may be") << QByteArray(max, 's') << Action::Wait << QByteArray();
+    QTest::newRow("longer than a line may be") << QByteArray(max + 1, 's') << Action::Ignore << QByteArray();
+    QTest::newRow("a longer line with its end") << "show " + QByteArray(max - 4, 'i') + '\n'
+                                                << Action::Ignore << QByteArray();
+    QTest::newRow("another command") << QByteArray("shown\n") << Action::Ignore << QByteArray();
+    QTest::newRow("CR LF") << QByteArray("show\r\n") << Action::Ignore << QByteArray();
+    QTest::newRow("empty line") << QByteArray("\n") << Action::Ignore << QByteArray();
+    QTest::newRow("NUL in the command") << QByteArray("show\0\n", 6) << Action::Ignore << QByteArray();
+}
+
+void TestSingleInstance::requestIsRead() {
+    QFETCH(QByteArray, received);
+    QFETCH(SingleInstance::Request::Action, action);
+    QFETCH(QByteArray, startupId);
+    const SingleInstance::Request request = SingleInstance::readRequest(received);
+    QCOMPARE(request.action, action);
+    QCOMPARE(request.startupId, startupId);
+}
+
+void TestSingleInstance::servedConnections_data() {
+    QTest::addColumn<QByteArrayList>("writes");
+    QTest::addColumn<QList<QByteArray>>("shown");
+    QTest::addColumn<bool>("answered");
+
+    QTest::newRow("in pieces") << QByteArrayList{"sh", "ow x", "\n"} << QList<QByteArray>{"x"} << true;
+    QTest::newRow("two requests, one show")
+        << QByteArrayList{"show a\nshow b\n", "show c\n"} << QList<QByteArray>{"a"} << true;
+    QTest::newRow("not ours") << QByteArrayList{"GET / HTTP/1.0\r\n"} << QList<QByteArray>{} << false;
+    QTest::newRow("endless") << QByteArrayList{QByteArray(700, 'x'), QByteArray(700, 'x')}
+                             << QList<QByteArray>{} << false;
+}
+
+void TestSingleInstance::servedConnections() {
+    // Whatever a client sends, the running instance shows its note at most once, or drops the client.
+    QFETCH(QByteArrayList, writes);
+    QFETCH(QList<QByteArray>, shown);
+    QFETCH(bool, answered);
+    SingleInstance instance(newFolder(QStringLiteral("app")));
+    QCOMPARE(instance.claim(), SingleInstance::Claim::Taken);
+    QList<QByteArray> requests;
+    connect(&instance, &SingleInstance::showRequested, this,
+            [&](const QByteArray &id) { requests.append(id); });
+
+    QLocalSocket client;
+    client.connectToServer(instance.serverPath());
+    QVERIFY(client.waitForConnected(5000));
+    QByteArray answer;
+    connect(&client, &QLocalSocket::readyRead, this, [&] { answer += client.readAll(); });
+    for (const QByteArray &piece : writes) {
+        client.write(piece);
+        client.flush();
+        // Each piece is its own read on the other side.
+        QTest::qWait(20);
+    }
+    QTRY_COMPARE(client.state(), QLocalSocket::UnconnectedState);
+    QCOMPARE(requests, shown);
+    QCOMPARE(answer, answered ? QByteArray("shown\n") : QByteArray());
 }
 
 int main(int argc, char *argv[]) {
