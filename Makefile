@@ -7,7 +7,7 @@ CMAKE_FLAGS ?=
 # The program needs the build and run groups; without a display, `make run` shows it on a virtual one.
 DEPS ?= build run
 run: DEPS = build run $(if $(DISPLAY)$(WAYLAND_DISPLAY),,display)
-test: DEPS = build run display test
+test: DEPS = build run display test fuzz
 # The benchmark's table is drawn by the helper scripts' python3, which comes with the test group.
 bench: DEPS = build run display test bench
 fuzz: DEPS = build fuzz
@@ -30,7 +30,8 @@ build: configure
 run: build
 	BUILD=$(BUILD) scripts/run
 
-# In CI, the program is also built once without X11 (the backends that report "not available").
+# In CI, the program is also built once without X11 (the backends that report "not available"). The
+# fuzz targets are built with clang and each runs for a few seconds from its seeds and corpus.
 test: deps
 	scripts/check-format
 	cmake -S . -B $(BUILD) -G Ninja -DBLOTWICK_WERROR=$(if $(CI),ON,OFF) $(CMAKE_FLAGS)
@@ -38,12 +39,13 @@ test: deps
 	$(if $(CI),cmake -S . -B $(BUILD)-nox11 -G Ninja -DBLOTWICK_WERROR=ON -DBLOTWICK_X11=OFF $(CMAKE_FLAGS))
 	$(if $(CI),cmake --build $(BUILD)-nox11 -j$(JOBS) --target blotwick)
 	cd $(BUILD) && ctest --output-on-failure -j1 --timeout 300
+	FUZZ_BUILD=$(abspath $(BUILD))-fuzz JOBS=$(JOBS) CMAKE_FLAGS="$(CMAKE_FLAGS)" scripts/fuzz --check
 	JOBS=$(JOBS) scripts/sanitize
 
 bench: build
 	BUILD=$(BUILD) scripts/bench
 
-# Each fuzz target for FUZZ_SECONDS (60 by default); never part of `make test`.
+# Each fuzz target for FUZZ_SECONDS (60 by default), growing its working corpus in build-fuzz/.
 fuzz: deps
 	JOBS=$(JOBS) scripts/fuzz
 

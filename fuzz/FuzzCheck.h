@@ -1,13 +1,11 @@
 #pragma once
 
 // What the fuzz targets share: a failed property stops the run with a message, so libFuzzer keeps the
-// input that broke it; and a scratch folder for the targets that go through real files.
+// input that broke it.
 
 #include <QByteArray>
 #include <QDebug>
-#include <QFile>
 #include <QString>
-#include <QTemporaryDir>
 
 #include <cstdio>
 #include <cstdlib>
@@ -22,40 +20,6 @@
     } while (false)
 
 namespace fuzz {
-
-// One folder for the whole run (TMPDIR picks where; scripts/fuzz points it at memory when it can).
-inline const QString &scratchFolder() {
-    static QTemporaryDir dir;
-    static const QString path = [] {
-        if (!dir.isValid()) {
-            std::fprintf(stderr, "no scratch folder: %s\n", qPrintable(dir.errorString()));
-            std::abort();
-        }
-        return dir.path();
-    }();
-    return path;
-}
-
-inline QString scratchFile(const QString &name) {
-    return scratchFolder() + u'/' + name;
-}
-
-inline void writeFile(const QString &path, const QByteArray &bytes) {
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size()) {
-        std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
-        std::abort();
-    }
-}
-
-inline QByteArray readFile(const QString &path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        std::fprintf(stderr, "cannot read %s\n", qPrintable(path));
-        std::abort();
-    }
-    return file.readAll();
-}
 
 // Bytes shown so a failure report can be read: escapes for everything outside printable ASCII.
 inline QString shown(const QByteArray &bytes) {

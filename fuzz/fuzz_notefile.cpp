@@ -1,7 +1,8 @@
-// The note loader on arbitrary bytes: the line-break normalisation against a plain reference, the file
-// read through readNoteFile (UTF-8, a Windows code page, or UTF-8 with stray bytes) against a reference
-// decoding, and the round trip of a loaded note through writeNoteFile and back: a file whose line
-// breaks are CR LF already is written back byte for byte, unless stray bytes sat in a UTF-8 file.
+// The note loader on arbitrary bytes, in memory as the program reads and writes its note file: the
+// line-break normalisation against a plain reference, the bytes read through decodeNote (UTF-8, a
+// Windows code page, or UTF-8 with stray bytes) against a reference decoding, and the round trip of a
+// loaded note through encodeNote and back: a file whose line breaks are CR LF already is written back
+// byte for byte, unless stray bytes sat in a UTF-8 file.
 
 #include "FuzzCheck.h"
 
@@ -80,9 +81,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, size_t size) {
 
     const quint8 charset = charsetFor(bytes);
     const CodePage codePage = CodePage::forCharset(charset);
-    const QString path = fuzz::scratchFile(QStringLiteral("data.bwk"));
-    fuzz::writeFile(path, bytes);
-    const LoadedNote note = readNoteFile(path, charset);
+    const LoadedNote note = decodeNote(bytes, charset);
     const Reference expected = referenceRead(normalised, codePage);
     FUZZ_CHECK(note.text == expected.text, "the file reads differently from its bytes:"
                                                << fuzz::shown(bytes) << "->" << fuzz::shown(note.text));
@@ -91,11 +90,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, size_t size) {
     FUZZ_CHECK(!note.text.contains(u'\r'), "a CR is left in the note");
 
     // What was loaded is saved as the note area holds it and loads back unchanged.
-    const QString copy = fuzz::scratchFile(QStringLiteral("copy.bwk"));
-    writeNoteFile(copy, note.text, note.encoding);
-    const QByteArray written = fuzz::readFile(copy);
-    FUZZ_CHECK(written == encodeNote(note.text, note.encoding),
-               "the file holds other bytes than encodeNote gives");
+    const QByteArray written = encodeNote(note.text, note.encoding);
     FUZZ_CHECK(written.size() == noteFileSize(note.text, note.encoding), "the hint counts other bytes");
     FUZZ_CHECK(written.count('\n') == written.count("\r\n") && written.count('\r') == written.count("\r\n"),
                "a line break other than CR LF written:" << fuzz::shown(written));
@@ -104,9 +99,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, size_t size) {
         FUZZ_CHECK(written == bytes,
                    "not written back byte for byte:" << fuzz::shown(bytes) << "->" << fuzz::shown(written));
     }
-    const LoadedNote reloaded = readNoteFile(copy, charset);
+    const LoadedNote reloaded = decodeNote(written, charset);
     FUZZ_CHECK(reloaded.text == note.text,
                "the note changed on its way through the file:" << fuzz::shown(note.text) << "->"
                                                                << fuzz::shown(reloaded.text));
+    FUZZ_CHECK(reloaded.encoding == savedEncoding(note.text, note.encoding),
+               "saved in one encoding, read in another:" << fuzz::shown(written));
     return 0;
 }

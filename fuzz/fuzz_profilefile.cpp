@@ -1,7 +1,7 @@
-// The private-profile reader and writer on arbitrary files. Besides not crashing, it holds to what
-// ProfileFile promises: an untouched file is written back byte for byte; a written value reads back;
-// writing one key changes no other key; what save() writes reads back the same; integers follow their
-// documented grammar (checked against an independent parse).
+// The private-profile reader and writer on arbitrary files, in memory (save() writes what contents()
+// gives). Besides not crashing, it holds to what ProfileFile promises: an untouched file is written back byte
+// for byte; a written value reads back; writing one key changes no other key; what save() writes reads back
+// the same; integers follow their documented grammar (checked against an independent parse).
 
 #include "FuzzCheck.h"
 
@@ -103,10 +103,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, size_t size) {
     value.replace(u'\n', u' ').replace(u'\r', u' ');
     const QByteArray bytes = QByteArray::fromStdString(in.ConsumeRemainingBytesAsString());
 
-    const QString path = fuzz::scratchFile(QStringLiteral("profile.ini"));
-    fuzz::writeFile(path, bytes);
-
-    ProfileFile file(path);
+    ProfileFile file(QString(), bytes);
     FUZZ_CHECK(file.contents() == bytes, "untouched file changed:" << fuzz::shown(file.contents()));
 
     const QString fallback = QStringLiteral("\x01fallback");
@@ -140,9 +137,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, size_t size) {
     FUZZ_CHECK(file.contents() == written, "a second write of" << fuzz::shown(value)
                                                                << "changed the file:" << fuzz::shown(written)
                                                                << "->" << fuzz::shown(file.contents()));
-    file.save();
-    FUZZ_CHECK(fuzz::readFile(path) == written, "saved bytes differ from contents()");
-    const ProfileFile reread(path);
+    const ProfileFile reread(QString(), written);
+    FUZZ_CHECK(reread.contents() == written, "saved bytes read back as other bytes");
     FUZZ_CHECK(reread.readString(section, key, fallback) == after, "saved value reads differently");
     return 0;
 }

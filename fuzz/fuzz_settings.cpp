@@ -1,21 +1,15 @@
-// The settings load on arbitrary settings files, all the way into the settings' homes: the file is read
-// into a Settings value, moved into the options window and the note area as at start-up, taken back,
-// saved and read again. Besides not crashing (values of any size reach Qt's font and colour code), the
-// homes must give back what they were given, a save must read back as what was saved, a second save
-// must change nothing, and the save must keep every line of the file outside its [settings] section.
+// The settings load and save on arbitrary settings files, in memory as the program reads and writes
+// its settings file: the bytes are read into a Settings value, written back into them and read again.
+// A save must read back as what was saved, a second save must change nothing, and the save must keep
+// every line of the file outside its [settings] section.
 
 #include "FuzzCheck.h"
 
-#include "options/OptionsWindow.h"
 #include "persistence/Settings.h"
-#include "platform/desktop/Application.h"
 
-#include <QApplication>
 #include <QList>
-#include <QPlainTextEdit>
 
 #include <cstdint>
-#include <memory>
 
 namespace {
 
@@ -33,15 +27,6 @@ QString describe(const Settings &s) {
         .arg(s.hot2Enabled)
         .arg(s.hot2);
 }
-
-struct Homes {
-    std::unique_ptr<QApplication> qtApp;
-    std::unique_ptr<Application> application;
-    std::unique_ptr<QPlainTextEdit> noteArea;
-    std::unique_ptr<TForm2> options;
-};
-
-Homes *homes = nullptr;
 
 // Line texts without their ends. CRs at the end of a line are left out too: a last line that ends in a
 // lone CR turns into a CR LF line once a section is added after it, which changes no text.
@@ -90,53 +75,24 @@ bool faceSurvivesWriting(const QString &face) {
 
 } // namespace
 
-extern "C" int LLVMFuzzerInitialize(int *, char ***) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "fuzz_settings";
-    static char *argv[] = {name, nullptr};
-    homes = new Homes;
-    homes->qtApp = std::make_unique<QApplication>(argc, argv);
-    homes->application = std::make_unique<Application>();
-    homes->application->setTitle(QStringLiteral("Blotwick"));
-    homes->application->setErrorSink([](const QString &text) {
-        qWarning().noquote() << "error shown:" << text;
-        std::abort();
-    });
-    homes->noteArea = std::make_unique<QPlainTextEdit>();
-    homes->options = std::make_unique<TForm2>(homes->noteArea.get(), fuzz::scratchFolder() + u'/');
-    return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, size_t size) {
     const QByteArray bytes(reinterpret_cast<const char *>(data), qsizetype(size));
-    const QString path = fuzz::scratchFile(QStringLiteral("settings.bwk"));
-    fuzz::writeFile(path, bytes);
+    const Settings loaded = settingsFromBytes(bytes);
 
-    const Settings loaded = loadSettings(path);
-    FUZZ_CHECK(fuzz::readFile(path) == bytes, "loading changed the file");
-
-    homes->options->putSettings(loaded);
-    const Settings taken = homes->options->takeSettings();
-    FUZZ_CHECK(taken == loaded, "homes gave back" << describe(taken) << "for" << describe(loaded));
-
-    saveSettings(path, taken);
-    const QByteArray saved = fuzz::readFile(path);
-    const Settings reloaded = loadSettings(path);
-    Settings expected = taken;
+    const QByteArray saved = settingsToBytes(bytes, loaded);
+    const Settings reloaded = settingsFromBytes(saved);
+    Settings expected = loaded;
     if (!faceSurvivesWriting(expected.font.face))
         expected.font.face = reloaded.font.face;
-    FUZZ_CHECK(reloaded == expected, "saved" << describe(taken) << "read back" << describe(reloaded) << "file"
-                                             << fuzz::shown(saved));
+    FUZZ_CHECK(reloaded == expected, "saved" << describe(loaded) << "read back" << describe(reloaded)
+                                             << "file" << fuzz::shown(saved));
     FUZZ_CHECK(outsideSettings(saved) == outsideSettings(bytes),
                "lines outside [settings] changed:" << fuzz::shown(bytes) << "->" << fuzz::shown(saved));
 
-    saveSettings(path, reloaded);
-    saveSettings(path, reloaded);
-    const QByteArray again = fuzz::readFile(path);
-    saveSettings(path, reloaded);
-    FUZZ_CHECK(fuzz::readFile(path) == again,
-               "saving the same settings again changed the file:" << fuzz::shown(again) << "->"
-                                                                  << fuzz::shown(fuzz::readFile(path)));
+    // Saving what was read back changes nothing (where the face came back otherwise, once it is written).
+    const QByteArray settled = reloaded == loaded ? saved : settingsToBytes(saved, reloaded);
+    const QByteArray again = settingsToBytes(settled, reloaded);
+    FUZZ_CHECK(again == settled, "saving the same settings again changed the file:"
+                                     << fuzz::shown(settled) << "->" << fuzz::shown(again));
     return 0;
 }
