@@ -66,10 +66,10 @@ int main(int argc, char *argv[]) {
                      qPrintable(QDir::toNativeSeparators(folder)));
         return 1;
     case SingleInstance::Claim::Failed:
-        // Better a second window than no note at all.
-        std::fprintf(stderr, "Blotwick: cannot tell whether another instance runs (%s); starting anyway.\n",
-                     qPrintable(instance.errorString()));
-        break;
+        // Without the claim a second window could edit the same note, and the last save would win.
+        std::fprintf(stderr, "Blotwick: cannot claim the note of %s (%s), so it does not start.\n",
+                     qPrintable(QDir::toNativeSeparators(folder)), qPrintable(instance.errorString()));
+        return 1;
     }
 
     QApplication::setQuitOnLastWindowClosed(false);

@@ -1,17 +1,20 @@
 #include "NoteSaver.h"
 
-#include <QFile>
+#include <QDir>
+#include <QFileInfo>
+
+#include <cstdio>
 
 #include <sys/resource.h>
-#include <sys/stat.h>
 #include <sys/syscall.h>
 #include <unistd.h>
 
 NoteSaver::NoteSaver(QString path, QObject *parent)
     : NoteSaver(
-          std::move(path),
-          [](const QString &path, const Note &note, NoteSave mode) {
-              writeNoteFile(path, note.text.toString(), note.encoding, mode);
+          path,
+          [notePath = path](const QString &path, const Note &note, NoteSave mode) {
+              return writeNoteFile(path, note.text.toString(), note.encoding, mode,
+                                   path == notePath ? NewNoteFile::Private : NewNoteFile::Shared);
           },
           parent) {}
 
@@ -28,39 +31,53 @@ NoteSaver::~NoteSaver() {
     m_worker.waitForDone();
 }
 
-NoteSaver::Stamp NoteSaver::stampOf(const QString &path) {
-    struct stat info = {};
-    if (::stat(QFile::encodeName(path).constData(), &info) != 0)
-        return {};
-    return {true, qint64(info.st_size), qint64(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec};
+void NoteSaver::noteRead(const FileStamp &stamp) {
+    const std::lock_guard lock(m_writing);
+    m_stamp = stamp;
+    m_known = true;
 }
 
-void NoteSaver::noteRead() {
-    const std::lock_guard lock(m_writing);
-    m_stamp = stampOf(m_path);
+// The note file by its spelling, or the file it names (through a link, another spelling of the folder).
+bool NoteSaver::isNoteFile(const QString &path) const {
+    if (QDir::cleanPath(QFileInfo(path).absoluteFilePath()) ==
+        QDir::cleanPath(QFileInfo(m_path).absoluteFilePath()))
+        return true;
+    return FileStamp::ofPath(path).sameFile(FileStamp::ofPath(m_path));
 }
 
-void NoteSaver::save(const QString &path, const Note &note) {
+bool NoteSaver::save(const QString &path, const Note &note) {
     const std::lock_guard lock(m_writing);
-    m_write(path, note, NoteSave::Explicit);
-    if (path == m_path) {
-        m_stamp = stampOf(m_path);
+    bool noteFile = isNoteFile(path);
+    // Only a file: a folder in the way is no note, and the save reports it as the write fails.
+    if (noteFile && !m_known && QFileInfo(m_path).isFile()) {
+        const QString aside = moveUnreadNoteAside(m_path);
+        std::fprintf(
+            stderr, "Blotwick: %s could not be read, so it was kept as %s before the note was saved.\n",
+            qPrintable(QDir::toNativeSeparators(m_path)), qPrintable(QDir::toNativeSeparators(aside)));
+    }
+    const FileStamp written = m_write(path, note, NoteSave::Explicit);
+    noteFile = noteFile || written.sameFile(FileStamp::ofPath(m_path));
+    if (noteFile) {
+        m_stamp = written;
+        m_known = true;
         m_savedRevision = qMax(m_savedRevision, note.revision);
     }
+    return noteFile;
 }
 
 bool NoteSaver::autosaveNow(const Note &note) {
     const std::lock_guard lock(m_writing);
     if (note.revision <= m_savedRevision)
         return true;
-    if (stampOf(m_path) != m_stamp)
+    // Also a file that was never read: m_stamp then says there is none.
+    if (FileStamp::ofPath(m_path) != m_stamp)
         return false;
     try {
-        m_write(m_path, note, NoteSave::Autosave);
+        m_stamp = m_write(m_path, note, NoteSave::Autosave);
     } catch (...) {
         return false; // not shown: the next change tries again
     }
-    m_stamp = stampOf(m_path);
+    m_known = true;
     m_savedRevision = note.revision;
     return true;
 }

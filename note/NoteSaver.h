@@ -24,8 +24,9 @@ public:
         quint64 revision = 0;
     };
 
-    // How a note is written: writeNoteFile(), unless a test watches the order of the writes.
-    using Writer = std::function<void(const QString &path, const Note &note, NoteSave mode)>;
+    // How a note is written: writeNoteFile(), unless a test watches the order of the writes. Returns
+    // the stamp of the file written.
+    using Writer = std::function<FileStamp(const QString &path, const Note &note, NoteSave mode)>;
 
     // path: the note file. The file is taken to be absent until noteRead() says otherwise.
     explicit NoteSaver(QString path, QObject *parent = nullptr);
@@ -33,12 +34,15 @@ public:
     // Waits for the work in hand.
     ~NoteSaver() override;
 
-    // The note file was just read: an autosave overwrites it only as it stands now, or as this saver
-    // last wrote it.
-    void noteRead();
+    // The note file was just read, and looked like `stamp` then: an autosave overwrites it only as it
+    // stood then, or as this saver last wrote it.
+    void noteRead(const FileStamp &stamp);
 
     // Writes the note to `path` now, once a running autosave is done; Error as writeNoteFile throws it.
-    void save(const QString &path, const Note &note);
+    // Until the note file has been read or written here, a file found there is one the program could not
+    // read: it is first moved aside (moveUnreadNoteAside), and when that fails, nothing is written.
+    // Returns whether `path` is the note file (by what it names, not how it is spelt).
+    bool save(const QString &path, const Note &note);
     // Writes the note to the note file on the worker thread, then emits autosaved(). It writes nothing
     // when a newer note was saved meanwhile, when another program changed the file since it was read or
     // written here, or when only writing the file in place would work.
@@ -54,14 +58,7 @@ signals:
     void counted(quint64 revision, qsizetype bytes);
 
 private:
-    // What the file looked like when this program last read or wrote it.
-    struct Stamp {
-        bool exists = false;
-        qint64 size = 0;
-        qint64 modifiedNs = 0;
-        bool operator==(const Stamp &) const = default;
-    };
-    static Stamp stampOf(const QString &path);
+    bool isNoteFile(const QString &path) const;
 
     void run(std::function<void()> job);
     // Writes under m_writing; the note of a newer revision may already be on disk.
@@ -70,7 +67,11 @@ private:
     const QString m_path;
     const Writer m_write;
     std::mutex m_writing; // held while the file is written, and guards what follows
-    Stamp m_stamp;
+    // What the file looked like when this program last read or wrote it.
+    FileStamp m_stamp;
+    // The file at m_path holds a note this program read or wrote; before that, it may hold one it could
+    // not read.
+    bool m_known = false;
     quint64 m_savedRevision = 0; // the newest note written to the note file
     QThreadPool m_worker;
 };

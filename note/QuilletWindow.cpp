@@ -328,13 +328,12 @@ void TForm1::loadNote(const QString &path) {
     if (note.text != ui->Memo1->text())
         ui->Memo1->setText(note.text);
     if (path == dataPath())
-        m_saver->noteRead();
+        m_saver->noteRead(note.stamp);
 }
 
 void TForm1::saveNote(const QString &path) {
     const NoteSaver::Note note = currentNote();
-    m_saver->save(path, note);
-    if (path == dataPath()) {
+    if (m_saver->save(path, note)) {
         m_savedRevision = note.revision;
         m_autosavePause->stop();
         m_autosaveLongest->stop();

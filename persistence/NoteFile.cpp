@@ -1,6 +1,7 @@
 #include "NoteFile.h"
 
 #include "platform/core/Error.h"
+#include "platform/core/FileStamp.h"
 #include "platform/core/WholeFile.h"
 
 #include <QFile>
@@ -135,6 +136,9 @@ LoadedNote readNoteFile(const QString &path, quint8 charset) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         throw openError(path, file.errorString());
+    // Stamped before the read: a file changed while it is read then differs from its stamp, and is
+    // left alone by the autosave rather than replaced by the part that was read.
+    const FileStamp stamp = FileStamp::ofHandle(file.handle());
     if (file.size() > NoteCapacity)
         throw Error(QStringLiteral("Text exceeds memo capacity"));
 
@@ -155,13 +159,21 @@ LoadedNote readNoteFile(const QString &path, quint8 charset) {
         if (got == 0)
             break;
     }
-    return decodeNote(std::move(bytes), charset);
+    LoadedNote note = decodeNote(std::move(bytes), charset);
+    note.stamp = stamp;
+    return note;
 }
 
-void writeNoteFile(const QString &path, const QString &text, const NoteEncoding &encoding, NoteSave mode) {
+FileStamp writeNoteFile(const QString &path, const QString &text, const NoteEncoding &encoding, NoteSave mode,
+                        NewNoteFile newFile) {
+    // What the next start could not read is never written: the note on disk stays the one it can.
+    if (noteFileSize(text, encoding) > NoteCapacity)
+        throw Error(QStringLiteral("Text exceeds memo capacity"));
     // A folder that refuses the temporary file may still hold a note file that the user can save.
     WholeFile file(path,
                    mode == NoteSave::Explicit ? WholeFile::Mode::ReplaceOrInPlace : WholeFile::Mode::Replace);
+    if (newFile == NewNoteFile::Private)
+        file.setNewFilePermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     if (!file.open())
         throw Error(QStringLiteral("Cannot create file \"%1\". %2").arg(path, file.cause()));
     bool written = true;
@@ -169,4 +181,18 @@ void writeNoteFile(const QString &path, const QString &text, const NoteEncoding 
                    [&](const QByteArray &piece) { written = written && file.write(piece); });
     if (!written || !file.commit())
         throw Error(QStringLiteral("Stream write error"));
+    return file.written();
+}
+
+QString moveUnreadNoteAside(const QString &path) {
+    constexpr int MostAside = 999;
+    QString aside = path + QStringLiteral(".unread");
+    for (int n = 2;; ++n) {
+        const int error = renameWithoutReplacing(path, aside);
+        if (error == 0)
+            return aside;
+        if (error != EEXIST || n > MostAside)
+            throw Error(QStringLiteral("Cannot create file \"%1\". %2").arg(aside, qt_error_string(error)));
+        aside = path + QStringLiteral(".unread-%1").arg(n);
+    }
 }

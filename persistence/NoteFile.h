@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/CodePage.h"
+#include "platform/core/FileStamp.h"
 
 #include <QByteArray>
 #include <QString>
@@ -42,12 +43,21 @@ private:
 struct LoadedNote {
     QString text;
     NoteEncoding encoding;
+    // The file as it was when it was read, taken from the descriptor read from.
+    FileStamp stamp;
 };
 
 // Which saves may fall back to writing the file in place (see WholeFile).
 enum class NoteSave {
     Explicit, // the saves the user asks for: in place where the folder refuses a new file
     Autosave, // only the whole-file replacement; fails where the folder refuses a new file
+};
+
+// Who may read a note file that a save creates. A note often holds what its owner would not show to
+// other users of the machine. An existing file keeps its rights either way.
+enum class NewNoteFile {
+    Private, // its owner only
+    Shared,  // as the user's umask allows
 };
 
 bool noteFileExists(const QString &path);
@@ -70,10 +80,18 @@ LoadedNote readNoteFile(const QString &path, quint8 charset);
 NoteEncoding savedEncoding(const QString &text, const NoteEncoding &encoding);
 
 // Writes the note text ('\n' becomes CR LF) in savedEncoding(), so that a failure leaves the previous
-// file whole. Throws Error("Cannot create file \"<path>\". <cause>") when the file cannot be created or
-// opened, Error("Stream write error") when writing its bytes fails.
-void writeNoteFile(const QString &path, const QString &text, const NoteEncoding &encoding,
-                   NoteSave mode = NoteSave::Explicit);
+// file whole, and returns the stamp of the file written. Throws Error("Text exceeds memo capacity") and
+// writes nothing when the file would be larger than NoteCapacity (no load could take it back), Error(
+// "Cannot create file \"<path>\". <cause>") when the file cannot be created or opened, Error("Stream
+// write error") when writing its bytes fails.
+FileStamp writeNoteFile(const QString &path, const QString &text, const NoteEncoding &encoding,
+                        NoteSave mode = NoteSave::Explicit, NewNoteFile newFile = NewNoteFile::Shared);
+
+// Moves a note file that could not be read out of the way of the next save, beside it and with its
+// bytes and rights: to "<path>.unread", or "<path>.unread-2", "-3"... where that name is taken. Returns
+// the new path. Throws Error("Cannot create file \"<new path>\". <cause>") when it cannot be moved;
+// the file then stays where it is.
+QString moveUnreadNoteAside(const QString &path);
 
 // The bytes writeNoteFile writes for a note text.
 QByteArray encodeNote(const QString &text, const NoteEncoding &encoding);

@@ -9,6 +9,8 @@
 
 #ifdef Q_OS_UNIX
 #include <fcntl.h>
+#include <stdio.h> // renameat2
+#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
@@ -54,30 +56,86 @@ void syncFolderOf([[maybe_unused]] const QString &path) {
 #endif
 }
 
+#ifdef Q_OS_UNIX
+mode_t permissionBits(QFileDevice::Permissions p) {
+    mode_t mode = 0;
+    const std::pair<QFileDevice::Permission, mode_t> bits[] = {
+        {QFileDevice::ReadOwner, S_IRUSR},  {QFileDevice::WriteOwner, S_IWUSR},
+        {QFileDevice::ExeOwner, S_IXUSR},   {QFileDevice::ReadGroup, S_IRGRP},
+        {QFileDevice::WriteGroup, S_IWGRP}, {QFileDevice::ExeGroup, S_IXGRP},
+        {QFileDevice::ReadOther, S_IROTH},  {QFileDevice::WriteOther, S_IWOTH},
+        {QFileDevice::ExeOther, S_IXOTH},
+    };
+    for (const auto &[permission, bit] : bits) {
+        if (p.testFlag(permission))
+            mode |= bit;
+    }
+    return mode;
+}
+#endif
+
+int duplicateHandle([[maybe_unused]] int handle) {
+#ifdef Q_OS_UNIX
+    return handle < 0 ? -1 : ::fcntl(handle, F_DUPFD_CLOEXEC, 0);
+#else
+    return -1;
+#endif
+}
+
+void closeHandle([[maybe_unused]] int handle) {
+#ifdef Q_OS_UNIX
+    if (handle >= 0)
+        ::close(handle);
+#endif
+}
+
 } // namespace
 
 WholeFile::WholeFile(QString path, Mode mode)
     : m_path(std::move(path))
     , m_mode(mode) {}
 
-WholeFile::~WholeFile() = default;
+WholeFile::~WholeFile() {
+    discard();
+}
+
+// WORKAROUND: ~QSaveFile removes the file it writes when the writing was not committed; when it writes in
+// place, that file is the target itself, so an abandoned write in place would delete the note. A commit
+// after cancelWriting() removes a temporary file just the same, but only closes a file written in place.
+void WholeFile::discard() {
+    if (!m_file)
+        return;
+    if (m_file->isOpen()) {
+        m_file->cancelWriting();
+        m_file->commit();
+    }
+    m_file.reset();
+}
 
 bool WholeFile::fail(Step step, QString cause) {
     if (m_failed == Step::None) {
         m_failed = step;
         m_cause = std::move(cause);
     }
-    if (m_file)
-        m_file->cancelWriting();
-    m_file.reset();
+    discard();
     return false;
 }
 
 bool WholeFile::open() {
+    const bool isNew = !QFileInfo::exists(m_path);
     m_file = std::make_unique<QSaveFile>(m_path);
     m_file->setDirectWriteFallback(m_mode == Mode::ReplaceOrInPlace);
     if (!m_file->open(QIODevice::WriteOnly))
         return fail(Step::Create, createFailureCause(m_path, *m_file));
+#ifdef Q_OS_UNIX
+    // Set on the descriptor before anything is written, so the file is never readable by more.
+    if (isNew && m_newFilePermissions &&
+        ::fchmod(m_file->handle(), permissionBits(m_newFilePermissions)) != 0)
+        return fail(Step::Create, qt_error_string(errno));
+#else
+    if (isNew && m_newFilePermissions && !m_file->setPermissions(m_newFilePermissions))
+        return fail(Step::Create, m_file->errorString());
+#endif
     return true;
 }
 
@@ -100,13 +158,51 @@ bool WholeFile::commit() {
     QString cause;
     if (!syncToDisk(m_file->handle(), cause))
         return fail(Step::Write, cause);
-    if (!m_file->commit())
+    // The commit closes the file; a second descriptor stamps it once it is in place (a rename moves the
+    // change time), without looking the path up again.
+    const int stampHandle = duplicateHandle(m_file->handle());
+    if (!m_file->commit()) {
+        closeHandle(stampHandle);
         return fail(Step::Write, m_file->errorString());
+    }
     m_file.reset();
+    m_written = FileStamp::ofHandle(stampHandle);
+    closeHandle(stampHandle);
     syncFolderOf(m_path);
     return true;
 }
 
 bool WholeFile::writeAll(QByteArrayView bytes) {
     return open() && write(bytes) && commit();
+}
+
+int renameWithoutReplacing(const QString &from, const QString &to) {
+#ifdef Q_OS_UNIX
+    const QByteArray source = QFile::encodeName(from);
+    const QByteArray target = QFile::encodeName(to);
+    if (::renameat2(AT_FDCWD, source.constData(), AT_FDCWD, target.constData(), RENAME_NOREPLACE) == 0) {
+        syncFolderOf(to);
+        return 0;
+    }
+    if (errno != EINVAL && errno != ENOSYS && errno != EOPNOTSUPP)
+        return errno;
+    if (::link(source.constData(), target.constData()) == 0) {
+        ::unlink(source.constData());
+        syncFolderOf(to);
+        return 0;
+    }
+    if (errno != EPERM && errno != EOPNOTSUPP)
+        return errno;
+    struct stat info = {};
+    if (::lstat(target.constData(), &info) == 0)
+        return EEXIST;
+    if (::rename(source.constData(), target.constData()) != 0)
+        return errno;
+    syncFolderOf(to);
+    return 0;
+#else
+    if (QFileInfo::exists(to))
+        return EEXIST;
+    return QFile::rename(from, to) ? 0 : EACCES;
+#endif
 }

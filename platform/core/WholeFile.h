@@ -1,6 +1,9 @@
 #pragma once
 
+#include "platform/core/FileStamp.h"
+
 #include <QByteArrayView>
+#include <QFileDevice>
 #include <QString>
 
 #include <memory>
@@ -31,9 +34,13 @@ public:
     };
 
     WholeFile(QString path, Mode mode);
-    ~WholeFile(); // an uncommitted temporary file is discarded
+    ~WholeFile(); // an uncommitted temporary file is discarded; a file written in place stays
     WholeFile(const WholeFile &) = delete;
     WholeFile &operator=(const WholeFile &) = delete;
+
+    // The rights a file gets where there was none before (otherwise those of the user's umask); an
+    // existing file keeps its own. Set before open().
+    void setNewFilePermissions(QFileDevice::Permissions permissions) { m_newFilePermissions = permissions; }
 
     // Opens the temporary file (or, in place, the file). False when that fails (Step::Create).
     bool open();
@@ -45,16 +52,27 @@ public:
     bool writeAll(QByteArrayView bytes);
 
     Step failedStep() const { return m_failed; }
+    // The file as the commit left it in place: the stamp a later look compares against.
+    const FileStamp &written() const { return m_written; }
     // The system's text for the cause of the failure ("Permission denied", "No space left on device").
     const QString &cause() const { return m_cause; }
     const QString &path() const { return m_path; }
 
 private:
     bool fail(Step step, QString cause);
+    void discard();
 
     QString m_path;
     Mode m_mode;
     std::unique_ptr<QSaveFile> m_file;
     Step m_failed = Step::None;
     QString m_cause;
+    QFileDevice::Permissions m_newFilePermissions;
+    FileStamp m_written;
 };
+
+// Renames `from` to `to` unless something is at `to` already: 0 when it was renamed, otherwise the
+// system's error number (EEXIST where the name is taken). Where the file system cannot rename without
+// replacing, the file is linked to its new name and unlinked from the old one, or, where it has no
+// links either, renamed after a look at the new name.
+int renameWithoutReplacing(const QString &from, const QString &to);

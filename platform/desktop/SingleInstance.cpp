@@ -49,6 +49,28 @@ bool isPrivateFolder(const QString &path, QString *why) {
     return true;
 }
 
+// $XDG_CACHE_HOME, or ~/.cache where it is unset or not absolute (which the base-directory rules say
+// to ignore).
+QString cacheHome() {
+    const QString configured = qEnvironmentVariable("XDG_CACHE_HOME");
+    if (!configured.isEmpty() && QDir::isAbsolutePath(configured))
+        return QDir::cleanPath(configured);
+    return QDir::cleanPath(QDir::homePath() + QStringLiteral("/.cache"));
+}
+
+// Makes the folder, and those above it that are missing, for this user only (0700); a folder that is
+// there already is left as it is.
+bool makePrivateFolder(const QString &path, QString *why) {
+    const QString parent = QFileInfo(path).path();
+    if (parent != path && !QFileInfo::exists(parent) && !makePrivateFolder(parent, why))
+        return false;
+    if (::mkdir(QFile::encodeName(path).constData(), 0700) != 0 && errno != EEXIST) {
+        *why = QStringLiteral("%1: %2").arg(path, QString::fromLocal8Bit(std::strerror(errno)));
+        return false;
+    }
+    return true;
+}
+
 bool fitsSocketName(const QString &folder) {
     return QFile::encodeName(folder).size() + 1 + SocketNameLength <= MaxSocketPath;
 }
@@ -85,13 +107,10 @@ QString SingleInstance::runtimeFolder(QString *error) {
     if (!runtime.isEmpty() && isPrivateFolder(runtime, &why) && fitsSocketName(runtime))
         return QDir::cleanPath(runtime);
 
-    // A folder of our own beside everybody else's: made only for this user, and checked, since someone
-    // else may have made it first.
-    const QString own = QDir::cleanPath(QDir::tempPath()) + QStringLiteral("/blotwick-%1").arg(::getuid());
-    const QByteArray encoded = QFile::encodeName(own);
-    if (::mkdir(encoded.constData(), 0700) != 0 && errno != EEXIST) {
-        why = QStringLiteral("%1: %2").arg(own, QString::fromLocal8Bit(std::strerror(errno)));
-    } else if (isPrivateFolder(own, &why)) {
+    // A folder of our own in the user's cache, where no other user can make it first (as anyone may in
+    // the temporary folder); still checked, since it may have been made by hand.
+    const QString own = cacheHome() + QStringLiteral("/blotwick");
+    if (makePrivateFolder(own, &why) && isPrivateFolder(own, &why)) {
         if (fitsSocketName(own))
             return own;
         why = QStringLiteral("%1: the path is too long for a local socket").arg(own);

@@ -62,8 +62,8 @@ public:
     void setAnswerTimeout(std::chrono::milliseconds timeout) { m_answerTimeout = timeout; }
 
     // The folder, private to this user, that holds the sockets: $XDG_RUNTIME_DIR when it is usable,
-    // otherwise a folder of the user's own in the temporary folder, made if needed. Empty when neither
-    // can be had.
+    // otherwise "blotwick" in the user's cache folder ($XDG_CACHE_HOME, ~/.cache), made if needed.
+    // Empty when neither can be had.
     static QString runtimeFolder(QString *error = nullptr);
 
 signals:

@@ -160,6 +160,7 @@ private slots:
     void sameFolderSameSocketOtherFolderOther();
     void runtimeFolderFallsBackToAPrivateOne_data();
     void runtimeFolderFallsBackToAPrivateOne();
+    void refusedFallbackFolder_data();
     void refusedFallbackFolder();
     void staleSocketIsTakenOver_data();
     void staleSocketIsTakenOver();
@@ -185,6 +186,8 @@ private:
     QString m_runtime;
     QByteArray m_savedRuntime;
     QByteArray m_savedTmp;
+    QByteArray m_savedCache;
+    QByteArray m_savedHome;
 };
 
 void TestSingleInstance::init() {
@@ -195,8 +198,13 @@ void TestSingleInstance::init() {
     QVERIFY(QFile::setPermissions(m_runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
     m_savedRuntime = qgetenv("XDG_RUNTIME_DIR");
     m_savedTmp = qgetenv("TMPDIR");
+    m_savedCache = qgetenv("XDG_CACHE_HOME");
+    m_savedHome = qgetenv("HOME");
     qputenv("XDG_RUNTIME_DIR", QFile::encodeName(m_runtime));
-    // The fallback folder goes into the test's own temporary folder.
+    // The fallback folder goes into the test's own cache folder; the temporary folder is the test's too,
+    // to see that nothing goes there.
+    qputenv("XDG_CACHE_HOME", QFile::encodeName(m_dir->filePath(QStringLiteral("cache"))));
+    qputenv("HOME", QFile::encodeName(m_dir->filePath(QStringLiteral("home"))));
     qputenv("TMPDIR", QFile::encodeName(m_dir->filePath(QStringLiteral("tmp"))));
     QVERIFY(QDir().mkpath(m_dir->filePath(QStringLiteral("tmp"))));
 }
@@ -204,6 +212,8 @@ void TestSingleInstance::init() {
 void TestSingleInstance::cleanup() {
     qputenv("XDG_RUNTIME_DIR", m_savedRuntime);
     qputenv("TMPDIR", m_savedTmp);
+    qputenv("XDG_CACHE_HOME", m_savedCache);
+    qputenv("HOME", m_savedHome);
     m_dir.reset();
 }
 
@@ -242,16 +252,28 @@ void TestSingleInstance::sameFolderSameSocketOtherFolderOther() {
 void TestSingleInstance::runtimeFolderFallsBackToAPrivateOne_data() {
     QTest::addColumn<QString>("runtime"); // relative to the test folder; "-" unsets the variable
     QTest::addColumn<int>("permissions");
-    QTest::newRow("unset") << "-" << 0700;
-    QTest::newRow("missing") << "nowhere" << 0700;
-    QTest::newRow("writable by others") << "shared" << 0777;
-    QTest::newRow("writable by the group") << "group" << 0770;
-    QTest::newRow("too long for a socket") << QString(80, u'l') << 0700;
+    QTest::addColumn<QString>("cacheHome"); // relative to the test folder; "-" unsets the variable
+    QTest::addColumn<QString>("expected");  // relative to the test folder
+    const QString inCache = QStringLiteral("cache/blotwick");
+    QTest::newRow("unset") << "-" << 0700 << "cache" << inCache;
+    QTest::newRow("missing") << "nowhere" << 0700 << "cache" << inCache;
+    QTest::newRow("writable by others") << "shared" << 0777 << "cache" << inCache;
+    QTest::newRow("writable by the group") << "group" << 0770 << "cache" << inCache;
+    QTest::newRow("too long for a socket") << QString(80, u'l') << 0700 << "cache" << inCache;
+    // The cache folder itself may have to be made, and where it is not named, it is ~/.cache.
+    QTest::newRow("cache folder missing") << "-" << 0700 << "new/cache"
+                                          << "new/cache/blotwick";
+    QTest::newRow("cache home unset") << "-" << 0700 << "-"
+                                      << "home/.cache/blotwick";
+    QTest::newRow("cache home relative") << "-" << 0700 << "relative"
+                                         << "home/.cache/blotwick";
 }
 
 void TestSingleInstance::runtimeFolderFallsBackToAPrivateOne() {
     QFETCH(QString, runtime);
     QFETCH(int, permissions);
+    QFETCH(QString, cacheHome);
+    QFETCH(QString, expected);
     if (runtime == u'-') {
         qunsetenv("XDG_RUNTIME_DIR");
     } else {
@@ -262,22 +284,55 @@ void TestSingleInstance::runtimeFolderFallsBackToAPrivateOne() {
         }
         qputenv("XDG_RUNTIME_DIR", QFile::encodeName(path));
     }
-    const QString expected = m_dir->filePath(QStringLiteral("tmp/blotwick-%1").arg(::getuid()));
+    if (cacheHome == u'-')
+        qunsetenv("XDG_CACHE_HOME");
+    else if (cacheHome == QStringLiteral("relative"))
+        qputenv("XDG_CACHE_HOME", "relative/cache");
+    else
+        qputenv("XDG_CACHE_HOME", QFile::encodeName(m_dir->filePath(cacheHome)));
+    expected = m_dir->filePath(expected);
+    QStringList made; // the folders the fallback has to make
+    for (QString folder = expected; folder != m_dir->path() && !QFileInfo::exists(folder);
+         folder = QFileInfo(folder).path())
+        made << folder;
     QCOMPARE(SingleInstance::runtimeFolder(), expected);
-    struct stat st = {};
-    QVERIFY(::stat(QFile::encodeName(expected).constData(), &st) == 0);
-    QCOMPARE(st.st_mode & 0777, mode_t(0700));
+    // Each folder it made is the user's alone.
+    for (const QString &folder : made) {
+        struct stat st = {};
+        QVERIFY(::stat(QFile::encodeName(folder).constData(), &st) == 0);
+        QCOMPARE(st.st_uid, ::getuid());
+        QCOMPARE(st.st_mode & 0777, mode_t(0700));
+    }
     SingleInstance instance(newFolder(QStringLiteral("app")));
     QCOMPARE(instance.claim(), SingleInstance::Claim::Taken);
     QVERIFY(instance.serverPath().startsWith(expected + u'/'));
+    // Never the temporary folder, where another user could have made the folder first.
+    QVERIFY(QDir(m_dir->filePath(QStringLiteral("tmp")))
+                .isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
+}
+
+void TestSingleInstance::refusedFallbackFolder_data() {
+    QTest::addColumn<int>("permissions");
+    QTest::addColumn<bool>("ownedByAnother");
+    QTest::newRow("writable by all") << 0777 << false;
+    QTest::newRow("writable by the group") << 0770 << false;
+    QTest::newRow("another user's") << 0700 << true;
 }
 
 void TestSingleInstance::refusedFallbackFolder() {
-    // Someone made the fallback folder writable for all: it is not used, and nothing is claimed.
+    // A fallback folder that others may write into or that another user made is not used, and
+    // nothing is claimed.
+    QFETCH(int, permissions);
+    QFETCH(bool, ownedByAnother);
     qunsetenv("XDG_RUNTIME_DIR");
-    const QString fallback = m_dir->filePath(QStringLiteral("tmp/blotwick-%1").arg(::getuid()));
+    const QString fallback = m_dir->filePath(QStringLiteral("cache/blotwick"));
     QVERIFY(QDir().mkpath(fallback));
-    QVERIFY(::chmod(QFile::encodeName(fallback).constData(), 0777) == 0);
+    QVERIFY(::chmod(QFile::encodeName(fallback).constData(), mode_t(permissions)) == 0);
+    if (ownedByAnother) {
+        if (::getuid() != 0)
+            QSKIP("giving a folder to another user needs root");
+        QVERIFY(::chown(QFile::encodeName(fallback).constData(), 65534, 65534) == 0);
+    }
     QString error;
     QCOMPARE(SingleInstance::runtimeFolder(&error), QString());
     QVERIFY2(error.contains(fallback), qPrintable(error));
