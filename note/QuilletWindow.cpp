@@ -14,6 +14,7 @@
 #include "platform/desktop/DesignFonts.h"
 #include "platform/desktop/GlobalHotKey.h"
 #include "platform/desktop/NoteArea.h"
+#include "platform/desktop/ScreenChangePlacement.h"
 #include "platform/desktop/TrayIcon.h"
 #include "platform/desktop/WindowPlacement.h"
 
@@ -59,6 +60,8 @@ TForm1::TForm1(QString folder, std::shared_ptr<GlobalHotKey::Backend> hotKeys, Q
     createHotKeys(std::move(hotKeys));
     createSaver();
     connectEnds();
+    // A changed screen (resolution, docking, another primary) would leave the note mid-screen or off it.
+    new ScreenChangePlacement(this, [this] { placeWindow(); });
 }
 
 // The window is white; Shape1 paints the button face over it, Shape2 is white with a black outline.
@@ -304,7 +307,10 @@ void TForm1::placeWindow() {
         return;
     // The whole screen, task bar included, as the note has always been placed.
     const QRect whole = screen->geometry();
-    const QSize outer = frameGeometry().size();
+    // WORKAROUND: a window withdrawn from a reparenting window manager (hidden into the tray) has no frame,
+    // and Qt's xcb platform measures nonsense margins for it (an outer size of 1 x 1 under openbox). The
+    // note has no border: its outer size is its size then.
+    const QSize outer = isVisible() ? frameGeometry().size() : size();
     move(whole.x() + whole.width() - outer.width() - 3, whole.y() + whole.height() - outer.height() - 30);
 }
 
