@@ -72,4 +72,12 @@ void install() {
     QAccessible::installFactory(factory);
 }
 
+void registerAtStart() {
+    // WORKAROUND: Qt 6.4 reads the desktop's org.a11y.Status once, when the application starts, and never
+    // follows it; registering from the start is what Qt offers instead (the registration costs no
+    // measurable start time or memory, and nothing is sent until a screen reader listens).
+    if (!qEnvironmentVariableIsSet("QT_LINUX_ACCESSIBILITY_ALWAYS_ON"))
+        qputenv("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "1");
+}
+
 } // namespace accessible

@@ -10,4 +10,9 @@ namespace accessible {
 // Idempotent; takes effect for widgets asked about from then on.
 void install();
 
+// Registers the program with the desktop's accessibility bus at start, whether or not a screen reader
+// runs yet, so that one started later finds it: Qt 6.4 looks at the screen-reader switch only once, at
+// start. Where there is no accessibility bus, this does nothing. Call before the QApplication is made.
+void registerAtStart();
+
 } // namespace accessible
