@@ -19,9 +19,18 @@ export DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$E2E_TMP/bus")
 E2E_PIDS+=($!)
 a11y_bus() { gdbus call --session --dest org.a11y.Bus --object-path /org/a11y/bus --method org.a11y.Bus.GetAddress; }
 wait_for 10 a11y_bus || fail "the accessibility bus did not start"
-gdbus call --session --dest org.a11y.Bus --object-path /org/a11y/bus \
-    --method org.freedesktop.DBus.Properties.Set org.a11y.Status ScreenReaderEnabled '<true>' >/dev/null ||
-    fail "the screen-reader switch could not be set"
+a11y_status() { # PROPERTY true|false
+    gdbus call --session --dest org.a11y.Bus --object-path /org/a11y/bus \
+        --method org.freedesktop.DBus.Properties.Set org.a11y.Status "$1" "<$2>" >/dev/null ||
+        fail "org.a11y.Status $1 could not be set"
+}
+# screen_reader true|false : the switch a screen reader sets when it starts; off, the desktop's general
+# accessibility switch (which turning the other on also turns on) goes off too.
+screen_reader() {
+    a11y_status ScreenReaderEnabled "$1"
+    [ "$1" = true ] || a11y_status IsEnabled false
+}
+screen_reader true
 
 on_bus() { $CLIENT wait "$APP_PID"; }
 found() { [ "$($CLIENT find "$APP_PID" "$1" "$2")" = "$3" ]; }
@@ -125,4 +134,14 @@ check "Copy put the note on the clipboard, and Paste put it at the caret" wait_f
 act link Minimize
 check "Minimize hides the note" wait_for 5 is_unmapped "$NOTE"
 check "and saves it" wait_for 5 grep -qx hellohello "$APP_DIR/data.bwk"
+
+# --- A screen reader started after the program still finds it.
+kill -TERM "$APP_PID"
+check "the program ends on SIGTERM" wait_for 10 app_ended
+screen_reader false
+start_app
+wait_note_window
+screen_reader true
+check "a screen reader switched on later finds the program" wait_for 15 on_bus
+check "and reads its links" found link Copy "link|Copy|Copy everything|Press"
 log "PASS"
