@@ -39,6 +39,9 @@ TForm3::TForm3(QWidget *parent, QString updateHost)
     setPalette(buttonFace);
     useDesignPixelFonts(this);
 
+    // "OK" has the focus when the window shows; "Check" follows it in the tab order.
+    ui->Button1->setFocus();
+
     connect(ui->Button1, &QPushButton::clicked, this, &TForm3::Button1Click);
     connect(ui->Label9, &LinkLabel::clicked, this, &TForm3::Label9Click);
 }

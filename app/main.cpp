@@ -2,6 +2,7 @@
 #include "note/Deleteaskdlg.h"
 #include "note/QuilletWindow.h"
 #include "options/OptionsWindow.h"
+#include "platform/desktop/Accessible.h"
 #include "platform/desktop/Application.h"
 #include "platform/desktop/Fonts.h"
 #include "platform/desktop/GlobalHotKeyBackend.h"
@@ -43,6 +44,9 @@ int main(int argc, char *argv[]) {
     // hotkeys come through the desktop portal when it offers them).
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "xcb;wayland");
+
+    // A screen reader started after Blotwick finds it too.
+    accessible::registerAtStart();
 
     // Read before Qt's X11 platform takes it for the first window it maps.
     const QByteArray startupId = launchStartupId();

@@ -15,6 +15,7 @@
 #include "note/QuilletWindow.h"
 #include "options/OptionsWindow.h"
 #include "platform/core/Error.h"
+#include "platform/desktop/Accessible.h"
 #include "platform/desktop/Application.h"
 #include "platform/desktop/Fonts.h"
 #include "platform/desktop/GlobalHotKeyBackend.h"
@@ -161,6 +162,8 @@ int run(const QString &folder, const QString &note, int seconds, int rounds) {
 } // namespace
 
 int main(int argc, char *argv[]) {
+    // As the program: on the accessibility bus where there is one.
+    accessible::registerAtStart();
     QApplication app(argc, argv);
     const QStringList args = QCoreApplication::arguments();
     if (args.size() != 5) {

@@ -102,20 +102,11 @@ void TForm1::setUpNoteArea() {
 void TForm1::createTrayIcon() {
     m_popupMenu = new QMenu(this);
     m_popupMenu->setObjectName(QStringLiteral("PopupMenu1"));
-    QAction *saveAs = m_popupMenu->addAction(QStringLiteral("Save as..."), this, &TForm1::Saveas1Click);
-    saveAs->setObjectName(QStringLiteral("Saveas1"));
-    m_popupMenu->addSeparator()->setObjectName(QStringLiteral("N1"));
-    // The shortcuts only show beside the captions: the menu belongs to no window, so the keys do nothing.
-    const auto addItem = [this](const QString &caption, TShortCut shown, const char *name,
-                                void (TForm1::*handler)()) {
-        auto *item = new TrayMenuItem(caption, shown, m_popupMenu);
-        item->setObjectName(QLatin1String(name));
-        m_popupMenu->addAction(item);
-        connect(item, &QAction::triggered, this, handler);
-    };
-    addItem(QStringLiteral("Exit"), AltF4, "Exit1", &TForm1::Exit1Click);
-    addItem(QStringLiteral("Options"), AltO, "Options1", &TForm1::Options1Click);
-    addItem(QStringLiteral("About"), AltA, "About1", &TForm1::About1Click);
+    addTrayCommands(m_popupMenu, true);
+    // Also in the note area's context menu, for those who reach no tray icon (the keyboard, a screen
+    // reader). Items of their own each time: a screen reader would lose track of items shared with a
+    // menu that is gone.
+    ui->Memo1->setMenuCommands([this](QMenu *menu) { addTrayCommands(menu, false); });
 
     m_tray = new TrayIcon(windowIcon(), this);
     m_tray->setObjectName(QStringLiteral("CoolTrayIcon1"));
@@ -123,6 +114,26 @@ void TForm1::createTrayIcon() {
     connect(m_tray, &TrayIcon::click, this, &TForm1::CoolTrayIcon1Click);
     if (app())
         app()->setTrayIcon(m_tray);
+}
+
+// The tray menu's items with their handlers; the separator after "Save as..." only where asked for.
+void TForm1::addTrayCommands(QMenu *menu, bool separator) {
+    QAction *saveAs = menu->addAction(QStringLiteral("Save as..."), this, &TForm1::Saveas1Click);
+    saveAs->setObjectName(QStringLiteral("Saveas1"));
+    if (separator)
+        menu->addSeparator()->setObjectName(QStringLiteral("N1"));
+    // The shortcuts only show beside the captions: the menu belongs to no window, so the keys do nothing
+    // there (the note window runs Alt+O and Alt+A itself).
+    const auto addItem = [this, menu](const QString &caption, TShortCut shown, const char *name,
+                                      void (TForm1::*handler)()) {
+        auto *item = new TrayMenuItem(caption, shown, menu);
+        item->setObjectName(QLatin1String(name));
+        menu->addAction(item);
+        connect(item, &QAction::triggered, this, handler);
+    };
+    addItem(QStringLiteral("Exit"), AltF4, "Exit1", &TForm1::Exit1Click);
+    addItem(QStringLiteral("Options"), AltO, "Options1", &TForm1::Options1Click);
+    addItem(QStringLiteral("About"), AltA, "About1", &TForm1::About1Click);
 }
 
 // The start-up minimise (armed at the first showing), the hint refresh (from the start, then while the
@@ -271,10 +282,23 @@ void TForm1::Label5Click() {
 }
 
 void TForm1::keyPressEvent(QKeyEvent *event) {
-    // Reached for keys pressed in the window and for those the note area leaves alone, Esc among them.
+    // Reached for keys pressed in the window and for those the note area and the links leave alone: Esc,
+    // and Alt with a key, which types nothing in the note. Alt+O and Alt+A are the tray menu's Options and
+    // About, here where the keyboard can reach them.
+    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
     if (event->key() == Qt::Key_Escape)
         Label1Click();
+    else if (modifiers == Qt::AltModifier && event->key() == Qt::Key_O)
+        Options1Click();
+    else if (modifiers == Qt::AltModifier && event->key() == Qt::Key_A)
+        About1Click();
     QWidget::keyPressEvent(event);
+}
+
+void TForm1::hideEvent(QHideEvent *event) {
+    // The note area has the focus when the window comes back, whichever link had it when it went.
+    ui->Memo1->setFocus();
+    QWidget::hideEvent(event);
 }
 
 void TForm1::showEvent(QShowEvent *event) {

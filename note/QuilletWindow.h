@@ -85,6 +85,7 @@ public:
 protected:
     void showEvent(QShowEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
 private:
@@ -92,6 +93,7 @@ private:
     void paintDesignColours();
     void setUpNoteArea();
     void createTrayIcon();
+    void addTrayCommands(QMenu *menu, bool separator);
     void createTimers();
     void createHotKeys(std::shared_ptr<GlobalHotKey::Backend> backend);
     void connectEnds();

@@ -38,6 +38,13 @@ TForm2::TForm2(NoteArea *noteArea, QString folder, QWidget *parent)
     // tray): it must never end the program.
     setAttribute(Qt::WA_QuitOnClose, false);
 
+    // For a screen reader: each hotkey editor is named by the label above it, and each "Enable" says
+    // which hotkey it enables.
+    ui->Label3->setBuddy(ui->HotKey1);
+    ui->Label4->setBuddy(ui->HotKey2);
+    ui->CheckBox3->setAccessibleName(QStringLiteral("Enable show hotkey"));
+    ui->CheckBox4->setAccessibleName(QStringLiteral("Enable hide hotkey"));
+
     connect(ui->Button1, &QPushButton::clicked, this, &TForm2::Button1Click);
     connect(ui->Button2, &QPushButton::clicked, this, &TForm2::Button2Click);
     connect(ui->Button4, &QPushButton::clicked, this, &TForm2::Button4Click);
@@ -104,12 +111,26 @@ QColorDialog *TForm2::colorDialog() {
     return m_ColorDialog1;
 }
 
+void TForm2::showEvent(QShowEvent *event) {
+    // The entry may have changed outside since the window was last shown.
+    describeStartUpState();
+    QDialog::showEvent(event);
+}
+
+void TForm2::describeStartUpState() {
+    ui->GroupBox2->setAccessibleDescription(m_PDJStartUp1.isEnabled()
+                                                ? QStringLiteral("Start at log-on is on")
+                                                : QStringLiteral("Start at log-on is off"));
+}
+
 void TForm2::Button1Click() {
     app()->guard([&] { m_PDJStartUp1.enable(); });
+    describeStartUpState();
 }
 
 void TForm2::Button2Click() {
     app()->guard([&] { m_PDJStartUp1.disable(); });
+    describeStartUpState();
 }
 
 // Saves settings and note, then starts a new instance, which takes the settings from the file

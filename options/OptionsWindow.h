@@ -62,7 +62,12 @@ public:
     void Button5Click(); // Change font
     void Button6Click(); // Change background colour
 
+protected:
+    void showEvent(QShowEvent *event) override;
+
 private:
+    // Tells a screen reader whether start at log-on is on; the captions say nothing of it.
+    void describeStartUpState();
     QString inFolder(const QString &fileName) const;
     FontColorDialog *fontDialog();
     QColorDialog *colorDialog();

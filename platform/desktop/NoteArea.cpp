@@ -1,8 +1,10 @@
 #include "platform/desktop/NoteArea.h"
 
+#include <QContextMenuEvent>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QStyleHints>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -142,11 +144,32 @@ void NoteArea::restCaretWhenIdle(int idleMs) {
 
 bool NoteArea::event(QEvent *event) {
     noteInput(event->type());
-    if (event->type() == QEvent::KeyPress && isAltCommand(*static_cast<QKeyEvent *>(event))) {
-        event->ignore(); // on to the window, as any key the note area does not take
-        return true;
+    if (event->type() == QEvent::KeyPress) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        if (isAltCommand(*key)) {
+            event->ignore(); // on to the window, as any key the note area does not take
+            return true;
+        }
+        // Shift+F10 opens the context menu as the Menu key does (Qt sees to that one), at the caret.
+        if (key->key() == Qt::Key_F10 && (key->modifiers() & ~Qt::KeypadModifier) == Qt::ShiftModifier) {
+            const QPoint caret = cursorRect().center();
+            QContextMenuEvent menuEvent(QContextMenuEvent::Keyboard, caret, viewport()->mapToGlobal(caret));
+            contextMenuEvent(&menuEvent);
+            return true;
+        }
     }
     return QPlainTextEdit::event(event);
+}
+
+void NoteArea::contextMenuEvent(QContextMenuEvent *event) {
+    QMenu *menu = createStandardContextMenu();
+    if (m_menuCommands) {
+        menu->addSeparator();
+        m_menuCommands(menu);
+    }
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(event->globalPos());
+    event->accept();
 }
 
 bool NoteArea::viewportEvent(QEvent *event) {

@@ -8,6 +8,11 @@
 #include <QPlainTextEdit>
 #include <QString>
 
+#include <functional>
+#include <utility>
+
+class QContextMenuEvent;
+class QMenu;
 class QTimer;
 
 // The note window's note area: the only home of the note while the program runs, and of the note's
@@ -43,6 +48,11 @@ public:
     // blinking again, and so does the focus leaving the area (for the other windows' fields).
     void restCaretWhenIdle(int idleMs);
 
+    // Adds commands to the context menu (right click, the Menu key, Shift+F10), after its editing items
+    // and a separator, each time it opens; the menu owns what is added and goes when it closes.
+    using MenuCommands = std::function<void(QMenu *menu)>;
+    void setMenuCommands(MenuCommands add) { m_menuCommands = std::move(add); }
+
 signals:
     // The text changed (typing, pasting, deleting, undo, setText); its look changing is no change.
     void textEdited();
@@ -50,6 +60,7 @@ signals:
 protected:
     bool event(QEvent *event) override;
     bool viewportEvent(QEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
 
 private:
     // Brings the copy of the text up to date with a change of the document: `removed` characters at
@@ -70,4 +81,5 @@ private:
     quint8 m_charset = FontSpec().charset;
     int m_flashTime = 0;
     QTimer *m_caretIdle = nullptr;
+    MenuCommands m_menuCommands;
 };

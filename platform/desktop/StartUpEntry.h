@@ -20,6 +20,9 @@ public:
     // Removes the entry when there is one. Throws Error naming the entry when it cannot be removed.
     void disable() const;
 
+    // Whether the entry is there now (whoever wrote it).
+    bool isEnabled() const;
+
     // Where the entry lives (a file path), or "" where this system has no log-on start we can use.
     QString location() const;
 

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The tray through StatusNotifierItem: with a watcher and host of ours on a private session bus, the
 # program's icon, click, hint and menu go over D-Bus. The menu's shortcuts are shortcut properties, not
-# text after a tab, and pressing them runs nothing, here and on the XEmbed path where the menu pops up.
+# text after a tab, and pressing them in the open menu runs nothing (on the XEmbed path, where the menu
+# pops up).
 . "$(dirname "$0")/lib.sh"
 e2e_setup "$1"
 HOST="/usr/bin/python3 $E2E_DIR/sni_host.py"
@@ -72,14 +73,13 @@ EOF
 check "the exported menu holds the items in order, shortcuts apart from the captions" \
     diff -u "$E2E_TMP/menu.expected" "$E2E_TMP/menu.txt"
 
-# The keys belong to whatever has the focus, here the note. The hide hotkey after them is the marker
-# that they have been handled.
+# The keys belong to whatever has the focus, here the note: Alt+O and Alt+A are the note window's own
+# keys (the keyboard test covers them); Alt+F4, with no window manager to close the window, does
+# nothing. The hide hotkey after it is the marker that it has been handled.
 focus_note
-xdotool key alt+o alt+a alt+F4
+xdotool key alt+F4
 xdotool key ctrl+alt+h
-check "the hide hotkey after the shortcuts hides the note" wait_for 5 is_unmapped "$NOTE"
-check "Alt+O did not open the options" no_window "Blotwick - Options"
-check "Alt+A did not open the about window" no_window "Blotwick - About"
+check "the hide hotkey after the shortcut hides the note" wait_for 5 is_unmapped "$NOTE"
 check "Alt+F4 did not end the program" app_running
 $HOST activate
 check "shown again" wait_for 5 is_viewable "$NOTE"

@@ -3,6 +3,7 @@
 #include "platform/desktop/Fonts.h"
 #include "platform/desktop/LinkLabel.h"
 
+#include <QAccessible>
 #include <QFontInfo>
 #include <QFrame>
 #include <QImage>
@@ -186,6 +187,7 @@ private slots:
     void timesOut();
     void twoChecksInARow();
     void pressDuringCheckRunsAfterIt();
+    void checkByKeyboardAndScreenReader();
 
 private:
     QLabel *label(const char *name) const { return m_form->findChild<QLabel *>(QLatin1String(name)); }
@@ -548,6 +550,33 @@ void TestAboutWindow::pressDuringCheckRunsAfterIt() {
     QVERIFY(requests[0].answeredAt >= 0);
     QVERIFY(requests[1].receivedAt >= requests[0].answeredAt);
     QCOMPARE(label("Label8")->text(), QStringLiteral("1.0.2"));
+    QCOMPARE(m_errors, QStringList());
+}
+
+// "Check" is reached by Tab from OK and runs on Enter; to a screen reader it is a link that runs the check.
+void TestAboutWindow::checkByKeyboardAndScreenReader() {
+    m_server->setAnswer(answer("HTTP/1.1 200 OK", "1.0.2"));
+    m_form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
+    QPushButton *ok = m_form->findChild<QPushButton *>(QStringLiteral("Button1"));
+    ok->setFocus();
+    QTest::keyClick(ok, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), label("Label9"));
+    QTest::keyClick(label("Label9"), Qt::Key_Return);
+    QCOMPARE(label("Label8")->text(), QStringLiteral("1.0.2"));
+    QVERIFY(m_form->isVisible()); // Enter ran the link, not OK
+    QTest::keyClick(label("Label9"), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), ok);
+
+    m_server->setAnswer(answer("HTTP/1.1 200 OK", "1.0.3"));
+    QAccessibleInterface *link = QAccessible::queryAccessibleInterface(label("Label9"));
+    QCOMPARE(link->role(), QAccessible::Link);
+    QCOMPARE(link->text(QAccessible::Name), QStringLiteral("Check"));
+    link->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QTRY_COMPARE(label("Label8")->text(), QStringLiteral("1.0.3"));
+    QCOMPARE(QAccessible::queryAccessibleInterface(label("Label8"))->text(QAccessible::Name),
+             QStringLiteral("1.0.3"));
+    QCOMPARE(m_server->requests().size(), 2);
     QCOMPARE(m_errors, QStringList());
 }
 

@@ -14,10 +14,12 @@
 #include "ModalAnswer.h"
 #include "NoteProgram.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QCursor>
 #include <QDir>
 #include <QFile>
@@ -33,6 +35,33 @@
 #include <QTimer>
 
 #include <memory>
+
+namespace {
+
+// The note window shown with the note "abc", caret at the end, the note area focused.
+void startWithNote(Program &p) {
+    writeFile(p.settingsPath(), "[settings]\r\nminimize=0\r\n");
+    writeFile(p.dataPath(), "abc");
+    p.start();
+    QVERIFY(QTest::qWaitForWindowActive(p.form1.get()));
+    p.memo()->setFocus();
+    p.memo()->moveCursor(QTextCursor::End);
+    QTRY_COMPARE(QApplication::focusWidget(), p.memo());
+}
+
+QString focusName() {
+    return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QStringLiteral("<none>");
+}
+
+QWidget *visibleMenu() {
+    for (QWidget *w : QApplication::topLevelWidgets()) {
+        if (qobject_cast<QMenu *>(w) && w->isVisible())
+            return w;
+    }
+    return nullptr;
+}
+
+} // namespace
 
 class NoteWindowTest : public QObject {
     Q_OBJECT
@@ -69,6 +98,18 @@ private slots:
     void hotKeysAskedTogetherShowFirst_data();
     void hotKeysAskedTogetherShowFirst();
     void caretRestsWhenIdle();
+    // by keyboard and by screen reader
+    void tabGoesThroughTheNoteAndTheLinks();
+    void linksTakeTheFocusOnlyFromTheKeyboard();
+    void keysRunAFocusedLink_data();
+    void keysRunAFocusedLink();
+    void escapeFromALinkMinimisesAndTheNoteHasTheFocusAgain();
+    void altKeysOpenOptionsAndAbout_data();
+    void altKeysOpenOptionsAndAbout();
+    void contextMenuOffersTheTrayCommands();
+    void screenReaderSeesLinksNoteAndWindow();
+    void screenReaderActionRunsTheLink_data();
+    void screenReaderActionRunsTheLink();
 };
 
 void NoteWindowTest::startUpTextIsTheWelcome() {
@@ -668,6 +709,208 @@ void NoteWindowTest::caretRestsWhenIdle() {
     QCOMPARE(QGuiApplication::styleHints()->cursorFlashTime(), flashTime);
     QTest::qWait(100);
     QCOMPARE(QGuiApplication::styleHints()->cursorFlashTime(), flashTime);
+}
+
+// Tab and Shift+Tab go round the note area and the four links and type nothing.
+void NoteWindowTest::tabGoesThroughTheNoteAndTheLinks() {
+    Program p;
+    startWithNote(p);
+    const QStringList forward = {"Label1", "Label2", "Label3", "Label5", "Memo1"};
+    QStringList seen;
+    for (int i = 0; i < forward.size(); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        seen << focusName();
+    }
+    QCOMPARE(seen, forward);
+    seen.clear();
+    for (int i = 0; i < forward.size(); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+        seen << focusName();
+    }
+    QCOMPARE(seen, (QStringList{"Label5", "Label3", "Label2", "Label1", "Memo1"}));
+    QCOMPARE(p.note(), QStringLiteral("abc"));
+}
+
+// A mouse user sees no change: a click runs the link and leaves the focus in the note.
+void NoteWindowTest::linksTakeTheFocusOnlyFromTheKeyboard() {
+    Program p;
+    startWithNote(p);
+    QGuiApplication::clipboard()->clear();
+    clickLabel(p.child<QLabel>("Label2"));
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("abc"));
+    QCOMPARE(QApplication::focusWidget(), p.memo());
+    for (const char *name : {"Label1", "Label2", "Label3", "Label5"})
+        QCOMPARE(p.child<QWidget>(name)->focusPolicy(), Qt::TabFocus);
+}
+
+void NoteWindowTest::keysRunAFocusedLink_data() {
+    QTest::addColumn<int>("tabs");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("effect");
+    QTest::newRow("Minimize by Enter") << 1 << int(Qt::Key_Return) << "minimised";
+    QTest::newRow("Minimize by keypad Enter") << 1 << int(Qt::Key_Enter) << "minimised";
+    QTest::newRow("Copy by Space") << 2 << int(Qt::Key_Space) << "copied";
+    QTest::newRow("Paste by Enter") << 3 << int(Qt::Key_Return) << "pasted";
+    QTest::newRow("Delete by Space") << 4 << int(Qt::Key_Space) << "asked";
+}
+
+void NoteWindowTest::keysRunAFocusedLink() {
+    QFETCH(int, tabs);
+    QFETCH(int, key);
+    QFETCH(QString, effect);
+    Program p;
+    startWithNote(p);
+    QGuiApplication::clipboard()->setText(QStringLiteral("X"));
+    for (int i = 0; i < tabs; ++i)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QVERIFY(qobject_cast<QLabel *>(QApplication::focusWidget()));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
+
+    QCOMPARE(p.application.isMinimised(), effect == "minimised");
+    if (effect == "minimised")
+        QCOMPARE(readAll(p.dataPath()), QByteArray("abc"));
+    QCOMPARE(QGuiApplication::clipboard()->text(),
+             effect == "copied" ? QStringLiteral("abc") : QStringLiteral("X"));
+    QCOMPARE(p.note(), effect == "pasted" ? QStringLiteral("abcX") : QStringLiteral("abc"));
+    QCOMPARE(p.deleteAsk->isVisible(), effect == "asked");
+    QVERIFY(p.errors.isEmpty());
+}
+
+// Esc hides and saves from whichever control has the focus; the note area has it when the note is back.
+void NoteWindowTest::escapeFromALinkMinimisesAndTheNoteHasTheFocusAgain() {
+    Program p;
+    startWithNote(p);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(focusName(), QStringLiteral("Label2"));
+    p.memo()->appendPlainText(QStringLiteral("d"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QVERIFY(p.application.isMinimised());
+    QCOMPARE(readAll(p.dataPath()), QByteArray("abc\r\nd"));
+
+    p.form1->CoolTrayIcon1Click();
+    QVERIFY(QTest::qWaitForWindowActive(p.form1.get()));
+    QTRY_COMPARE(focusName(), QStringLiteral("Memo1"));
+}
+
+void NoteWindowTest::altKeysOpenOptionsAndAbout_data() {
+    QTest::addColumn<int>("tabs");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<QString>("opens");
+    const int alt = int(Qt::AltModifier);
+    QTest::newRow("Alt+O in the note") << 0 << int(Qt::Key_O) << alt << "options";
+    QTest::newRow("Alt+A in the note") << 0 << int(Qt::Key_A) << alt << "about";
+    QTest::newRow("Alt+O on a link") << 3 << int(Qt::Key_O) << alt << "options";
+    QTest::newRow("Alt+A on a link") << 1 << int(Qt::Key_A) << alt << "about";
+    QTest::newRow("Alt+B") << 0 << int(Qt::Key_B) << alt << "";
+    QTest::newRow("Shift+Alt+A") << 0 << int(Qt::Key_A) << int(Qt::AltModifier | Qt::ShiftModifier) << "";
+}
+
+// Alt+O and Alt+A run the tray menu's Options and About while the note window has the focus; Alt with
+// a key still types nothing.
+void NoteWindowTest::altKeysOpenOptionsAndAbout() {
+    QFETCH(int, tabs);
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(QString, opens);
+    Program p;
+    startWithNote(p);
+    for (int i = 0; i < tabs; ++i)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QCOMPARE(p.form2->isVisible(), opens == "options");
+    QCOMPARE(p.form3->isVisible(), opens == "about");
+    QCOMPARE(p.note(), QStringLiteral("abc"));
+}
+
+// The note area's context menu keeps its editing items and offers the tray menu's commands after them.
+void NoteWindowTest::contextMenuOffersTheTrayCommands() {
+    Program p;
+    startWithNote(p);
+    const QPoint at = p.memo()->cursorRect().center();
+    QContextMenuEvent request(QContextMenuEvent::Keyboard, at, p.memo()->mapToGlobal(at));
+    QApplication::sendEvent(p.memo(), &request);
+    auto *menu = qobject_cast<QMenu *>(visibleMenu());
+    QVERIFY(menu);
+    QStringList texts;
+    for (const QAction *item : menu->actions())
+        texts << (item->isSeparator() ? QStringLiteral("-") : item->text().section(u'\t', 0, 0));
+    const int separator = texts.lastIndexOf(QStringLiteral("-"));
+    QVERIFY(separator > 0);
+    QCOMPARE(texts.mid(separator + 1), (QStringList{"Save as...", "Exit", "Options", "About"}));
+    QVERIFY(texts.contains(QStringLiteral("&Undo")) || texts.contains(QStringLiteral("Undo")));
+    QVERIFY(texts.contains(QStringLiteral("Select All")) || texts.contains(QStringLiteral("Select &All")));
+
+    // With the tray menu's handlers.
+    menu->actions().at(separator + 3)->trigger();
+    QVERIFY(p.form2->isVisible());
+    menu->close();
+    QTRY_VERIFY(!visibleMenu());
+    QVERIFY(p.child<QMenu>("PopupMenu1")->actions().size() == 5);
+}
+
+// What a screen reader reads: the links as links with their captions and hints, the note area's name,
+// the note window as a window with its title.
+void NoteWindowTest::screenReaderSeesLinksNoteAndWindow() {
+    Program p;
+    startWithNote(p);
+    const struct {
+        const char *name;
+        QString caption;
+        QString hint;
+    } links[] = {{"Label1", "Minimize", "Keyboard shortcut: Esc"},
+                 {"Label2", "Copy", "Copy everything"},
+                 {"Label3", "Paste", "Paste at cursor"},
+                 {"Label5", "Delete", "Delete everything"}};
+    for (const auto &link : links) {
+        QAccessibleInterface *a = QAccessible::queryAccessibleInterface(p.child<QLabel>(link.name));
+        QVERIFY(a);
+        QCOMPARE(a->role(), QAccessible::Link);
+        QCOMPARE(a->text(QAccessible::Name), link.caption);
+        QCOMPARE(a->text(QAccessible::Description), link.hint);
+        QVERIFY(a->state().focusable);
+        QVERIFY(a->actionInterface());
+        QCOMPARE(a->actionInterface()->actionNames(), QStringList{QAccessibleActionInterface::pressAction()});
+    }
+    QAccessibleInterface *note = QAccessible::queryAccessibleInterface(p.memo());
+    QCOMPARE(note->text(QAccessible::Name), QStringLiteral("Note"));
+    QCOMPARE(note->role(), QAccessible::EditableText);
+    QAccessibleInterface *window = QAccessible::queryAccessibleInterface(p.form1.get());
+    QCOMPARE(window->role(), QAccessible::Window);
+    QCOMPARE(window->text(QAccessible::Name), QStringLiteral("Blotwick"));
+}
+
+void NoteWindowTest::screenReaderActionRunsTheLink_data() {
+    QTest::addColumn<QString>("link");
+    QTest::addColumn<QString>("effect");
+    QTest::newRow("Minimize") << "Label1"
+                              << "minimised";
+    QTest::newRow("Copy") << "Label2"
+                          << "copied";
+    QTest::newRow("Paste") << "Label3"
+                           << "pasted";
+    QTest::newRow("Delete") << "Label5"
+                            << "asked";
+}
+
+void NoteWindowTest::screenReaderActionRunsTheLink() {
+    QFETCH(QString, link);
+    QFETCH(QString, effect);
+    Program p;
+    startWithNote(p);
+    QGuiApplication::clipboard()->setText(QStringLiteral("X"));
+    QAccessibleInterface *a = QAccessible::queryAccessibleInterface(p.child<QLabel>(qPrintable(link)));
+    a->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    // Another action name runs nothing.
+    a->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+    QTRY_COMPARE(p.application.isMinimised(), effect == "minimised");
+    QTRY_COMPARE(QGuiApplication::clipboard()->text(),
+                 effect == "copied" ? QStringLiteral("abc") : QStringLiteral("X"));
+    QTRY_COMPARE(p.note(), effect == "pasted" ? QStringLiteral("abcX") : QStringLiteral("abc"));
+    QTRY_COMPARE(p.deleteAsk->isVisible(), effect == "asked");
+    QTest::qWait(50);
+    QCOMPARE(p.note(), effect == "pasted" ? QStringLiteral("abcX") : QStringLiteral("abc"));
 }
 
 QTEST_MAIN(NoteWindowTest)

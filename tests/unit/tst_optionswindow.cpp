@@ -11,6 +11,7 @@
 
 #include "ModalAnswer.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
 #include <QColorDialog>
@@ -153,6 +154,8 @@ private slots:
     void changeBackgroundRemembersTheLastChoice();
     void startAtLogOnWritesAndRemovesTheEntry();
     void startAtLogOnFailureIsShown();
+    void hotkeysPageNamesForScreenReader();
+    void startAtLogOnStateIsDescribed();
 };
 
 void OptionsWindowTest::windowLooksAsDesigned() {
@@ -589,6 +592,62 @@ void OptionsWindowTest::startAtLogOnFailureIsShown() {
         QCOMPARE(o.errors,
                  QStringList{
                      QStringLiteral("Unable to write to %1/autostart/Blotwick.desktop").arg(config.path())});
+    }
+    qputenv("XDG_CONFIG_HOME", saved);
+}
+
+// Each editor is named by its label and linked to it; each "Enable" says which hotkey it enables.
+void OptionsWindowTest::hotkeysPageNamesForScreenReader() {
+    Options o;
+    o.show();
+    o.showPage(1);
+    const struct {
+        const char *editor, *label, *checkBox;
+        QString name, checkBoxName;
+    } rows[] = {{"HotKey1", "Label3", "CheckBox3", "Show Blotwick:", "Enable show hotkey"},
+                {"HotKey2", "Label4", "CheckBox4", "Hide Blotwick:", "Enable hide hotkey"}};
+    for (const auto &row : rows) {
+        QAccessibleInterface *editor = QAccessible::queryAccessibleInterface(o.child<QWidget>(row.editor));
+        QAccessibleInterface *label = QAccessible::queryAccessibleInterface(o.child<QWidget>(row.label));
+        QCOMPARE(editor->text(QAccessible::Name), row.name);
+        const auto labelledBy = editor->relations(QAccessible::Label);
+        QCOMPARE(labelledBy.size(), 1);
+        QCOMPARE(labelledBy.first().first->object(), label->object());
+        const auto labelFor = label->relations(QAccessible::Labelled);
+        QCOMPARE(labelFor.size(), 1);
+        QCOMPARE(labelFor.first().first->object(), editor->object());
+
+        auto *checkBox = o.child<QCheckBox>(row.checkBox);
+        QCOMPARE(QAccessible::queryAccessibleInterface(checkBox)->text(QAccessible::Name), row.checkBoxName);
+        QCOMPARE(checkBox->text(), QStringLiteral("Enable"));
+    }
+}
+
+// The start-at-log-on group tells a screen reader the entry's state, also after a change made outside.
+void OptionsWindowTest::startAtLogOnStateIsDescribed() {
+    QTemporaryDir config;
+    const QByteArray saved = qgetenv("XDG_CONFIG_HOME");
+    qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
+    {
+        Options o;
+        o.show();
+        auto *group = o.child<QGroupBox>("GroupBox2");
+        const auto described = [&] {
+            return QAccessible::queryAccessibleInterface(group)->text(QAccessible::Description);
+        };
+        QCOMPARE(described(), QStringLiteral("Start at log-on is off"));
+        o.click("Button1");
+        QCOMPARE(described(), QStringLiteral("Start at log-on is on"));
+        o.click("Button2");
+        QCOMPARE(described(), QStringLiteral("Start at log-on is off"));
+
+        o.click("Button1");
+        o.form->hide();
+        QVERIFY(QFile::remove(config.path() + QStringLiteral("/autostart/Blotwick.desktop")));
+        o.show();
+        QCOMPARE(described(), QStringLiteral("Start at log-on is off"));
+        QCOMPARE(group->title(), QStringLiteral("Start on Windows startup"));
+        QVERIFY(o.errors.isEmpty());
     }
     qputenv("XDG_CONFIG_HOME", saved);
 }

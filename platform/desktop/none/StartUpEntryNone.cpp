@@ -18,6 +18,10 @@ void StartUpEntry::disable() const {
     unavailable();
 }
 
+bool StartUpEntry::isEnabled() const {
+    return false;
+}
+
 QString StartUpEntry::location() const {
     return {};
 }

@@ -38,6 +38,11 @@ void StartUpEntry::enable() const {
         throw refused();
 }
 
+bool StartUpEntry::isEnabled() const {
+    const QFileInfo info(location());
+    return info.exists() || info.isSymLink();
+}
+
 void StartUpEntry::disable() const {
     const QString path = location();
     const QFileInfo info(path);
