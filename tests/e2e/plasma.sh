@@ -6,45 +6,16 @@
 # at CreateSession; its BindShortcuts opens System Settings, so the program calls it only when the
 # settings change, and says which combination the desktop kept.
 . "$(dirname "$0")/lib.sh"
+. "$(dirname "$0")/wayland_lib.sh"
 e2e_setup "$1"
 start_tray
 KGA="/usr/bin/python3 $E2E_DIR/kglobalaccel.py"
-BUS_LOG="$E2E_TMP/bus.log" # the bus's services write here: the KDE portal logs each call
 export XDG_STATE_HOME="$E2E_TMP/state" XDG_CURRENT_DESKTOP=KDE
 
-# A session bus of our own with Debian's service files, so that it starts the portals and kglobalaccel.
-cat >"$E2E_TMP/bus.conf" <<CONF
-<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"
- "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
-<busconfig>
-  <type>session</type>
-  <listen>unix:dir=$E2E_TMP</listen>
-  <standard_session_servicedirs/>
-  <auth>EXTERNAL</auth>
-  <policy context="default">
-    <allow send_destination="*" eavesdrop="true"/>
-    <allow eavesdrop="true"/>
-    <allow own="*"/>
-  </policy>
-</busconfig>
-CONF
-"${_vd_tied[@]}" dbus-daemon --config-file="$E2E_TMP/bus.conf" --nofork --print-address=3 \
-    3>"$E2E_TMP/bus.address" >"$BUS_LOG" 2>&1 &
-BUS_PID=$!
-E2E_PIDS+=($BUS_PID)
-wait_for 10 grep -q . "$E2E_TMP/bus.address" || fail "dbus-daemon did not start"
-export DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$E2E_TMP/bus.address")
+start_service_bus
 # What the services see: this display, KDE, the test's folders (a fresh kglobalshortcutsrc), X11.
-XDG_SESSION_TYPE=x11 QT_LOGGING_RULES='xdp-kde-*.debug=true' dbus-update-activation-environment \
-    DISPLAY XDG_CURRENT_DESKTOP XDG_RUNTIME_DIR XDG_CONFIG_HOME XDG_STATE_HOME HOME XDG_SESSION_TYPE \
-    QT_LOGGING_RULES 2>>"$E2E_TMP/activation.log" || fail "the bus took no activation environment"
-# The bus's services outlive the bus only until they notice; end them with it.
-service_pids() { pgrep -f -P "$BUS_PID" . 2>/dev/null || true; }
-stop_services() {
-    local pid
-    for pid in $(service_pids); do kill "$pid" 2>/dev/null || true; done
-}
-trap 'stop_services; e2e_cleanup' EXIT
+XDG_SESSION_TYPE=x11 QT_LOGGING_RULES='xdp-kde-*.debug=true' activation_environment \
+    DISPLAY XDG_CURRENT_DESKTOP XDG_RUNTIME_DIR XDG_CONFIG_HOME XDG_STATE_HOME HOME XDG_SESSION_TYPE QT_LOGGING_RULES
 export XDG_SESSION_TYPE=wayland
 
 # Key codes as the settings file keeps them: Shift 0x2000, Ctrl 0x4000, Alt 0x8000, then the key.
@@ -65,6 +36,7 @@ stop_app() {
     wait_for 10 app_ended || fail "the program did not end"
 }
 keys_are() { [ "$($KGA keys 2>/dev/null)" = "$(printf '%s\n' "$@")" ]; }
+# The bus's services write to BUS_LOG: the KDE portal logs each call.
 portal_calls() { grep -c "$1 called" "$BUS_LOG" || true; }
 said() { grep -qF "$1" "$APP_LOG"; }
 no_error_box() { ! error_box >/dev/null; }

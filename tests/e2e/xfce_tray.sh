@@ -4,6 +4,7 @@
 # draws the program's icon, calls Activate on a click and draws the menu from the program's dbusmenu.
 # The panel starts before the program: Qt decides once, at start, whether a D-Bus tray is there.
 . "$(dirname "$0")/lib.sh"
+. "$(dirname "$0")/wayland_lib.sh"
 e2e_setup "$1"
 SHOTS="$E2E_TMP/screenshots"
 mkdir -p "$SHOTS"
@@ -34,40 +35,8 @@ cat >"$channel/xfce4-panel.xml" <<'XML'
 XML
 
 # A session bus that starts xfconfd when the panel asks for it.
-cat >"$E2E_TMP/bus.conf" <<CONF
-<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"
- "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
-<busconfig>
-  <type>session</type>
-  <listen>unix:dir=$E2E_TMP</listen>
-  <standard_session_servicedirs/>
-  <auth>EXTERNAL</auth>
-  <policy context="default">
-    <allow send_destination="*" eavesdrop="true"/>
-    <allow eavesdrop="true"/>
-    <allow own="*"/>
-  </policy>
-</busconfig>
-CONF
-"${_vd_tied[@]}" dbus-daemon --config-file="$E2E_TMP/bus.conf" --nofork --print-address=3 \
-    3>"$E2E_TMP/bus.address" >"$E2E_TMP/bus.log" 2>&1 &
-BUS_PID=$!
-E2E_PIDS+=($BUS_PID)
-wait_for 10 grep -q . "$E2E_TMP/bus.address" || fail "dbus-daemon did not start"
-export DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$E2E_TMP/bus.address")
-dbus-update-activation-environment DISPLAY XDG_RUNTIME_DIR XDG_CONFIG_HOME HOME 2>>"$E2E_TMP/activation.log" ||
-    fail "the bus took no activation environment"
-# The bus's services (xfconfd, the accessibility bus) end with it.
-stop_services() {
-    local pid
-    for pid in $(pgrep -P "$BUS_PID" 2>/dev/null || true); do kill "$pid" 2>/dev/null || true; done
-}
-trap 'stop_services; e2e_cleanup' EXIT
-
-bus_has() {
-    dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
-        org.freedesktop.DBus.NameHasOwner "string:$1" 2>/dev/null | grep -q 'boolean true'
-}
+start_service_bus
+activation_environment DISPLAY XDG_RUNTIME_DIR XDG_CONFIG_HOME HOME
 "${_vd_tied[@]}" xfce4-panel --disable-wm-check >"$E2E_TMP/panel.log" 2>&1 &
 PANEL_PID=$!
 E2E_PIDS+=($PANEL_PID)
