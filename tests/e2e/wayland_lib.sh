@@ -59,6 +59,47 @@ EOF
     export DBUS_SESSION_BUS_ADDRESS
 }
 
+# A session bus of our own with Debian's service files, so that it starts what a desktop's clients ask
+# for (the portals, kglobalaccel5, xfconfd). Their output goes to BUS_LOG; the services it started end
+# with the test (stop_bus_services, in the EXIT trap that this sets).
+start_service_bus() {
+    BUS_LOG="$E2E_TMP/bus.log"
+    cat >"$E2E_TMP/bus.conf" <<EOF
+<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"
+ "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
+<busconfig>
+  <type>session</type>
+  <listen>unix:dir=$E2E_TMP</listen>
+  <standard_session_servicedirs/>
+  <auth>EXTERNAL</auth>
+  <policy context="default">
+    <allow send_destination="*" eavesdrop="true"/>
+    <allow eavesdrop="true"/>
+    <allow own="*"/>
+  </policy>
+</busconfig>
+EOF
+    "${_vd_tied[@]}" dbus-daemon --config-file="$E2E_TMP/bus.conf" --nofork --print-address=3 \
+        3>"$E2E_TMP/bus.address" >"$BUS_LOG" 2>&1 &
+    BUS_PID=$!
+    E2E_PIDS+=($BUS_PID)
+    wait_for 10 grep -q . "$E2E_TMP/bus.address" || fail "dbus-daemon did not start"
+    DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$E2E_TMP/bus.address")
+    export DBUS_SESSION_BUS_ADDRESS
+    trap 'stop_bus_services; e2e_cleanup' EXIT
+}
+
+stop_bus_services() {
+    local pid
+    for pid in $(pgrep -P "$BUS_PID" 2>/dev/null || true); do kill "$pid" 2>/dev/null || true; done
+}
+
+# activation_environment NAME... : what the services the bus starts see.
+activation_environment() {
+    dbus-update-activation-environment "$@" 2>>"$E2E_TMP/activation.log" ||
+        fail "the bus took no activation environment"
+}
+
 bus_has() {
     dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
         org.freedesktop.DBus.NameHasOwner "string:$1" 2>/dev/null | grep -q 'boolean true'

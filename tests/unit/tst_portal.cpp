@@ -54,10 +54,27 @@ public:
     bool hasGlobalShortcuts = true;
     bool requiresAppId = false;
     uint bindResponse = 0;
+    // As Plasma 5.27: the shortcuts are taken from CreateSession's options only, saved combinations win
+    // over preferred ones, and BindShortcuts ignores its list and answers with the session's.
+    bool plasma527 = false;
+    // Ids a bind answered with 0 leaves out of its answer, and does not bind.
+    QStringList bindOmits;
+    // A bind answered with 0 and no "shortcuts" in its results.
+    bool bindWithoutList = false;
+    // The combination the desktop binds for an id, in its own words, whatever was asked for.
+    std::map<QString, QString> desktopTriggers;
+    // The arguments of the next Response to this call, whatever they should be.
+    QString malformedCall;
+    QList<QVariant> malformedArguments;
+
+    QStringList createdWith;    // CreateSession's shortcuts, as BindShortcuts' are logged
+    QStringList listedSessions; // the session of each ListShortcuts
 
     QStringList calls;
     std::map<QString, QString> appIds; // by sender, once registered
     QString lastSession;
+    QString lastRequest; // the Request object of the last call, and who made it
+    QString lastCaller;
 
     // Portal answers wait for release() while this is set.
     bool holdAnswers = false;
@@ -106,6 +123,8 @@ public:
         const QString appId = appIds.contains(message.service()) ? appIds[message.service()] : QString();
         const QVariantMap options = qdbus_cast<QVariantMap>(arguments.last());
         const QString request = requestPath(message.service(), options.value("handle_token").toString());
+        lastRequest = request;
+        lastCaller = message.service();
         if (member == QLatin1String("CreateSession")) {
             if (requiresAppId && appId.isEmpty()) {
                 calls << QStringLiteral("CreateSession refused");
@@ -119,34 +138,48 @@ public:
             calls << QStringLiteral("CreateSession %1 %2").arg(appId, token);
             m_tokens[session] = appId + u' ' + token;
             lastSession = session;
-            reply(message, request, 0, {{QStringLiteral("session_handle"), session}});
+            const portal::Shortcuts asked = qdbus_cast<portal::Shortcuts>(options.value("shortcuts"));
+            createdWith << describeAsked(asked);
+            QVariantMap results{{QStringLiteral("session_handle"), session}};
+            if (plasma527) {
+                m_bindings[m_tokens[session]] = bindSaved(m_tokens[session], asked);
+                results.insert(QStringLiteral("shortcuts"),
+                               QVariant::fromValue(m_bindings[m_tokens[session]]));
+            }
+            reply(message, request, 0, results, member);
             return;
         }
         const QString session = arguments.value(0).value<QDBusObjectPath>().path();
         const QString key = m_tokens.value(session);
         if (member == QLatin1String("ListShortcuts")) {
             calls << QStringLiteral("ListShortcuts");
-            reply(message, request, 0, {{QStringLiteral("shortcuts"), QVariant::fromValue(m_bindings[key])}});
+            listedSessions << session;
+            reply(message, request, 0, {{QStringLiteral("shortcuts"), QVariant::fromValue(m_bindings[key])}},
+                  member);
             return;
         }
         if (member == QLatin1String("BindShortcuts")) {
             const portal::Shortcuts asked = qdbus_cast<portal::Shortcuts>(arguments.value(1));
-            QStringList text;
+            calls << QStringLiteral("BindShortcuts ") + describeAsked(asked);
+            if (plasma527) { // ignores the list, opens System Settings, answers at once
+                reply(message, request, 0,
+                      {{QStringLiteral("shortcuts"), QVariant::fromValue(m_bindings[key])}}, member);
+                return;
+            }
             portal::Shortcuts bound;
             for (const portal::Shortcut &shortcut : asked) {
-                const QString trigger = shortcut.properties.value("preferred_trigger").toString();
-                text << shortcut.id + u'=' + trigger + u'(' +
-                            shortcut.properties.value("description").toString() + u')';
+                if (bindOmits.contains(shortcut.id))
+                    continue;
                 bound.append({shortcut.id,
                               {{QStringLiteral("description"), shortcut.properties.value("description")},
-                               {QStringLiteral("trigger_description"), trigger}}});
+                               {QStringLiteral("trigger_description"), triggerFor(shortcut)}}});
             }
-            calls << QStringLiteral("BindShortcuts ") + text.join(u' ');
             if (bindResponse == 0)
                 m_bindings[key] = bound;
-            reply(message, request, bindResponse,
-                  bindResponse == 0 ? QVariantMap{{QStringLiteral("shortcuts"), QVariant::fromValue(bound)}}
-                                    : QVariantMap());
+            QVariantMap results;
+            if (bindResponse == 0 && !bindWithoutList)
+                results.insert(QStringLiteral("shortcuts"), QVariant::fromValue(bound));
+            reply(message, request, bindResponse, results, member);
             return;
         }
         m_bus.send(message.createErrorReply(QDBusError::UnknownMethod, member));
@@ -163,7 +196,10 @@ public:
     }
 
     // The desktop forgets what it bound (another session, a reset of its settings).
-    void forgetBindings() { m_bindings.clear(); }
+    void forgetBindings() {
+        m_bindings.clear();
+        m_saved.clear();
+    }
 
     int count(const QString &call) const {
         return int(std::ranges::count_if(calls, [&](const QString &c) { return c.startsWith(call); }));
@@ -175,12 +211,56 @@ private:
         return DesktopPath + QStringLiteral("/request/") + senderElement(sender) + u'/' + token;
     }
 
-    void reply(const QDBusMessage &call, const QString &request, uint response, const QVariantMap &results) {
+    static QString describeAsked(const portal::Shortcuts &asked) {
+        QStringList text;
+        for (const portal::Shortcut &shortcut : asked)
+            text << shortcut.id + u'=' + shortcut.properties.value("preferred_trigger").toString() + u'(' +
+                        shortcut.properties.value("description").toString() + u')';
+        return text.join(u' ');
+    }
+
+    // As KDE describes a combination: "Ctrl+Alt+N" for CTRL+ALT+n.
+    static QString kdeWords(const QString &trigger) {
+        QStringList parts = trigger.split(u'+');
+        for (QString &part : parts)
+            part = part.size() == 1 ? part.toUpper() : part.left(1) + part.mid(1).toLower();
+        return parts.join(u'+');
+    }
+
+    QString triggerFor(const portal::Shortcut &shortcut) const {
+        const auto forced = desktopTriggers.find(shortcut.id);
+        if (forced != desktopTriggers.end())
+            return forced->second;
+        const QString trigger = shortcut.properties.value("preferred_trigger").toString();
+        return plasma527 ? kdeWords(trigger) : trigger;
+    }
+
+    // Plasma 5.27's CreateSession: what kglobalaccel saved for the component wins.
+    portal::Shortcuts bindSaved(const QString &key, const portal::Shortcuts &asked) {
+        portal::Shortcuts bound;
+        for (const portal::Shortcut &shortcut : asked) {
+            QString &saved = m_saved[key + u' ' + shortcut.id];
+            if (saved.isEmpty())
+                saved = triggerFor(shortcut);
+            bound.append({shortcut.id,
+                          {{QStringLiteral("description"), shortcut.properties.value("description")},
+                           {QStringLiteral("trigger_description"), saved}}});
+        }
+        return bound;
+    }
+
+    void reply(const QDBusMessage &call, const QString &request, uint response, const QVariantMap &results,
+               const QString &member = QString()) {
         m_bus.send(call.createReply(QVariant::fromValue(QDBusObjectPath(request))));
         QDBusMessage signal = QDBusMessage::createTargetedSignal(
             call.service(), request, QStringLiteral("org.freedesktop.portal.Request"),
             QStringLiteral("Response"));
-        signal << response << results;
+        if (!member.isEmpty() && member == malformedCall) {
+            malformedCall.clear();
+            signal.setArguments(malformedArguments);
+        } else {
+            signal << response << results;
+        }
         if (holdAnswers)
             m_held << signal;
         else
@@ -191,6 +271,7 @@ private:
     QSet<QString> m_called;
     QHash<QString, QString> m_tokens; // session path -> app id and token
     QHash<QString, portal::Shortcuts> m_bindings;
+    QHash<QString, QString> m_saved; // Plasma 5.27's kglobalaccel: app id, token and id -> combination
     QList<QDBusMessage> m_held;
 };
 
@@ -616,6 +697,296 @@ private slots:
         QCOMPARE(m_frontend->count("BindShortcuts"), 0);
     }
 
+    // The shortcuts go with CreateSession too: Plasma 5.27 takes them from there and nowhere else.
+    void createSessionCarriesTheShortcuts() {
+        Run &run = newRun();
+        run.start(CtrlAltN, true, CtrlAltH, false);
+        QTRY_VERIFY(run.settled());
+        QCOMPARE(m_frontend->createdWith, QStringList{"show=CTRL+ALT+n(Show the note)"});
+        QCOMPARE(m_frontend->calls.last(), "BindShortcuts show=CTRL+ALT+n(Show the note)");
+    }
+
+    // Plasma 5.27 binds at CreateSession, also at the very first start: BindShortcuts (which opens System
+    // Settings there) is never called while the settings stay the same.
+    void plasma527BindsAtCreateSession() {
+        m_frontend->plasma527 = true;
+        Run &run = newRun();
+        run.start(CtrlAltN, true, CtrlAltH, true);
+        QTRY_VERIFY(run.show->isRegistered() && run.hide->isRegistered());
+        QCOMPARE(m_frontend->count("BindShortcuts"), 0);
+        QCOMPARE(run.backend->limitation().text(), QString());
+        QCOMPARE(QDir(m_place.recordFolder).entryList(QDir::Files).size(), 1);
+        QSignalSpy hidden(run.hide.get(), &GlobalHotKey::hotKey);
+        m_frontend->activate(m_frontend->lastSession, QStringLiteral("hide"));
+        QTRY_COMPARE(hidden.count(), 1);
+
+        Run &again = restart();
+        again.start(CtrlAltN, true, CtrlAltH, true);
+        QTRY_VERIFY(again.show->isRegistered() && again.hide->isRegistered());
+        QCOMPARE(m_frontend->count("BindShortcuts"), 0);
+    }
+
+    // Changed hotkeys on Plasma 5.27: the saved combinations win. One BindShortcuts (System Settings),
+    // then the options say which combination the desktop bound and where it is changed, and the next
+    // start asks nothing.
+    void plasma527KeepsItsCombinations() {
+        qputenv("XDG_CURRENT_DESKTOP", "KDE");
+        m_frontend->plasma527 = true;
+        newRun().start(CtrlAltN, true, CtrlAltH, true);
+        QTRY_VERIFY(m_runs.back()->settled());
+        Run &run = restart();
+        run.start(make('M', Ctrl | Alt), true, CtrlAltH, true);
+        QTRY_VERIFY(run.show->isRegistered() && run.hide->isRegistered());
+        QCOMPARE(m_frontend->count("BindShortcuts"), 1);
+        QCOMPARE(m_frontend->calls.last(),
+                 "BindShortcuts show=CTRL+ALT+m(Show the note) hide=CTRL+ALT+h(Hide the note)");
+        QTRY_COMPARE(run.backend->limitation().text(),
+                     "Desktop keys: show Ctrl+Alt+N (set in System Settings > Shortcuts).");
+        QVERIFY(run.grabs->requests.empty());
+        QSignalSpy shown(run.show.get(), &GlobalHotKey::hotKey);
+        m_frontend->activate(m_frontend->lastSession, QStringLiteral("show"));
+        QTRY_COMPARE(shown.count(), 1);
+
+        Run &again = restart();
+        again.start(make('M', Ctrl | Alt), true, CtrlAltH, true);
+        QTRY_VERIFY(again.show->isRegistered() && again.hide->isRegistered());
+        QCOMPARE(m_frontend->count("BindShortcuts"), 1);
+        QCOMPARE(again.backend->limitation().text(), run.backend->limitation().text());
+        qunsetenv("XDG_CURRENT_DESKTOP");
+    }
+
+    // A session made without the shortcuts (as this program did before) on Plasma 5.27: the bind is
+    // answered with 0 and an empty list. That is a refusal: the key grabs, the notice, no record.
+    void bindAnsweredWithAnEmptyList() {
+        m_frontend->bindOmits = {QStringLiteral("show"), QStringLiteral("hide")};
+        Run &run = newRun();
+        run.start(CtrlAltN, true, CtrlAltH, true);
+        QTRY_VERIFY(run.show->isRegistered() && run.hide->isRegistered());
+        QCOMPARE(run.grabs->requests, (std::vector<hotkey::Request>{{'N', Ctrl | Alt}, {'H', Ctrl | Alt}}));
+        QVERIFY(run.backend->limitation().text().contains("refused"));
+        QTRY_COMPARE(m_frontend->count("Close"), 1);
+        const QStringList records = QDir(m_place.recordFolder).entryList(QDir::Files);
+        QVERIFY(records.isEmpty() || !readFile(m_place.recordFolder + u'/' + records.first()).contains("="));
+        m_frontend->bindOmits.clear();
+        restart().start(CtrlAltN, true, CtrlAltH, true);
+        QTRY_COMPARE(m_frontend->count("BindShortcuts"), 2);
+    }
+
+    // One id left out: that hotkey alone goes to the key grabs; the other stays with the portal.
+    void bindAnsweredWithoutOneId() {
+        m_frontend->bindOmits = {QStringLiteral("hide")};
+        Run &run = newRun();
+        run.start(CtrlAltN, true, CtrlAltH, true);
+        QTRY_VERIFY(run.show->isRegistered() && run.hide->isRegistered());
+        QCOMPARE(run.grabs->requests, (std::vector<hotkey::Request>{{'H', Ctrl | Alt}}));
+        QVERIFY(
+            run.backend->limitation().text().startsWith("Hotkeys work only while Blotwick has the focus"));
+        QSignalSpy shown(run.show.get(), &GlobalHotKey::hotKey);
+        QSignalSpy hidden(run.hide.get(), &GlobalHotKey::hotKey);
+        m_frontend->activate(m_frontend->lastSession, QStringLiteral("show"));
+        run.grabs->press({'H', Ctrl | Alt});
+        QTRY_COMPARE(shown.count(), 1);
+        QTRY_COMPARE(hidden.count(), 1);
+        // Only show is on record: the next start asks again.
+        m_frontend->bindOmits.clear();
+        restart().start(CtrlAltN, true, CtrlAltH, true);
+        QTRY_COMPARE(m_frontend->count("BindShortcuts"), 2);
+        QTRY_VERIFY(m_runs.back()->show->isRegistered() && m_runs.back()->hide->isRegistered());
+        QVERIFY(m_runs.back()->grabs->requests.empty());
+    }
+
+    // A bind done without saying what it bound: the list says.
+    void bindAnsweredWithoutAList() {
+        m_frontend->bindWithoutList = true;
+        Run &run = newRun();
+        run.start(CtrlAltN, true, CtrlAltH, true);
+        QTRY_VERIFY(run.show->isRegistered() && run.hide->isRegistered());
+        QCOMPARE(m_frontend->count("ListShortcuts"), 2);
+        QVERIFY(run.grabs->requests.empty());
+    }
+
+    // The desktop bound another combination: bound all the same, and the options and standard error
+    // say which; the next start does not ask again.
+    void theDesktopsCombinationIsReported() {
+        m_frontend->desktopTriggers = {{QStringLiteral("show"), QStringLiteral("Ctrl+Alt+J")},
+                                       {QStringLiteral("hide"), QStringLiteral("Ctrl+Shift+F12")}};
+        Run &run = newRun();
+        run.start(CtrlAltN, true, CtrlAltH, true);
+        QTRY_VERIFY(run.show->isRegistered() && run.hide->isRegistered());
+        QTRY_COMPARE(run.backend->limitation().text(),
+                     "Desktop keys: show Ctrl+Alt+J, hide Ctrl+Shift+F12 (set in the desktop's keyboard "
+                     "settings).");
+        restart().start(CtrlAltN, true, CtrlAltH, true);
+        QTRY_VERIFY(m_runs.back()->settled());
+        QCOMPARE(m_frontend->count("BindShortcuts"), 1);
+        // The same combination in the desktop's words is no difference.
+        m_frontend->desktopTriggers = {{QStringLiteral("show"), QStringLiteral("Ctrl+Alt+N")}};
+        m_frontend->forgetBindings();
+        Run &third = restart();
+        third.start(CtrlAltN, true, CtrlAltH, false);
+        QTRY_VERIFY(third.show->isRegistered());
+        QCOMPARE(third.backend->limitation().text(), QString());
+    }
+
+    // Only the portal's own name is heard: another program on the bus can neither press a hotkey nor
+    // answer for the portal.
+    void onlyThePortalIsHeard() {
+        QDBusConnection intruder = m_bus->connect(QStringLiteral("intruder"));
+        QVERIFY(intruder.isConnected());
+        m_frontend->holdAnswers = true;
+        Run &run = newRun();
+        run.start(CtrlAltN, true, CtrlAltH, true);
+        QTRY_COMPARE(m_frontend->count("CreateSession"), 1);
+        // A Response of its own on the program's request path, before the portal's.
+        QDBusMessage fake = QDBusMessage::createTargetedSignal(
+            m_frontend->lastCaller, m_frontend->lastRequest, QStringLiteral("org.freedesktop.portal.Request"),
+            QStringLiteral("Response"));
+        fake << uint(0) << QVariantMap{{QStringLiteral("session_handle"), QStringLiteral("/bogus")}};
+        QVERIFY(intruder.send(fake));
+        QVERIFY(intruder.interface()->isServiceRegistered(QStringLiteral("org.freedesktop.DBus")));
+        m_frontend->holdAnswers = false;
+        m_frontend->release();
+        QTRY_VERIFY(run.show->isRegistered() && run.hide->isRegistered());
+        QCOMPARE(m_frontend->listedSessions, QStringList{m_frontend->lastSession});
+
+        QSignalSpy shown(run.show.get(), &GlobalHotKey::hotKey);
+        QDBusMessage activated =
+            QDBusMessage::createSignal(DesktopPath, QStringLiteral("org.freedesktop.portal.GlobalShortcuts"),
+                                       QStringLiteral("Activated"));
+        activated << QVariant::fromValue(QDBusObjectPath(m_frontend->lastSession)) << QStringLiteral("show")
+                  << qulonglong(1) << QVariantMap();
+        QVERIFY(intruder.send(activated));
+        QVERIFY(intruder.interface()->isServiceRegistered(QStringLiteral("org.freedesktop.DBus")));
+        m_frontend->activate(m_frontend->lastSession, QStringLiteral("show")); // the marker
+        QTRY_COMPARE(shown.count(), 1);
+        QTest::qWait(50);
+        QCOMPARE(shown.count(), 1);
+    }
+
+    // A Response that is not a `u` and an `a{sv}`, or whose fields have other types than documented, is
+    // a refusal: nothing is bound and nothing goes on record.
+    void answersOfTheWrongShape_data() {
+        QTest::addColumn<QString>("call");
+        QTest::addColumn<QVariantList>("arguments");
+        const QVariantMap noList;
+        QTest::newRow("bind: a string for the response")
+            << "BindShortcuts" << QVariantList{QStringLiteral("0"), noList};
+        QTest::newRow("bind: no results") << "BindShortcuts" << QVariantList{uint(0)};
+        QTest::newRow("bind: shortcuts as strings")
+            << "BindShortcuts"
+            << QVariantList{uint(0),
+                            QVariantMap{{QStringLiteral("shortcuts"),
+                                         QStringList{QStringLiteral("show"), QStringLiteral("hide")}}}};
+        QTest::newRow("bind: a number for a trigger")
+            << "BindShortcuts"
+            << QVariantList{
+                   uint(0),
+                   QVariantMap{{QStringLiteral("shortcuts"),
+                                QVariant::fromValue(portal::Shortcuts{
+                                    {QStringLiteral("show"), {{QStringLiteral("trigger_description"), 7}}},
+                                    {QStringLiteral("hide"), {}}})}}};
+        QTest::newRow("session: a number for the handle")
+            << "CreateSession" << QVariantList{uint(0), QVariantMap{{QStringLiteral("session_handle"), 5}}};
+        QTest::newRow("session: three arguments")
+            << "CreateSession" << QVariantList{uint(0), noList, uint(0)};
+    }
+
+    void answersOfTheWrongShape() {
+        QFETCH(QString, call);
+        QFETCH(QVariantList, arguments);
+        m_frontend->malformedCall = call;
+        m_frontend->malformedArguments = arguments;
+        Run &run = newRun();
+        run.start(CtrlAltN, true, CtrlAltH, true);
+        QTRY_VERIFY(run.show->isRegistered() && run.hide->isRegistered());
+        QCOMPARE(run.grabs->requests.size(), 2u);
+        QVERIFY(run.backend->limitation().text().contains("refused"));
+        const QStringList records = QDir(m_place.recordFolder).entryList(QDir::Files);
+        QVERIFY(records.isEmpty());
+    }
+
+    void readsResponses() {
+        using portal::Call;
+        const QVariantMap session{
+            {QStringLiteral("session_handle"), QVariant::fromValue(QDBusObjectPath("/s/1"))}};
+        portal::Response read = portal::readResponse(Call::CreateSession, "ua{sv}", {uint(0), session});
+        QVERIFY(read.done());
+        QCOMPARE(read.session, "/s/1");
+        QVERIFY(!read.shortcuts);
+        // Plasma 5.27 sends the handle as a string.
+        read = portal::readResponse(
+            Call::CreateSession, "ua{sv}",
+            {uint(0), QVariantMap{{QStringLiteral("session_handle"), QStringLiteral("/s/2")}}});
+        QCOMPARE(read.session, "/s/2");
+        QVERIFY(!portal::readResponse(Call::CreateSession, "ua{sv}", {uint(0), QVariantMap()}).done());
+        QVERIFY(!portal::readResponse(Call::ListShortcuts, "ua{sv}", {int(0), QVariantMap()}).done());
+        QVERIFY(!portal::readResponse(Call::ListShortcuts, "us", {uint(0), QVariantMap()}).done());
+        read = portal::readResponse(Call::BindShortcuts, "ua{sv}", {uint(1), QVariantMap()});
+        QVERIFY(read.shaped && read.response == 1);
+        const portal::Shortcuts listed{
+            {QStringLiteral("hide"), {{QStringLiteral("trigger_description"), "Ctrl+Alt+H"}}},
+            {QStringLiteral("show"), {}}};
+        read = portal::readResponse(
+            Call::ListShortcuts, "ua{sv}",
+            {uint(0), QVariantMap{{QStringLiteral("shortcuts"), QVariant::fromValue(listed)}}});
+        QVERIFY(read.done());
+        QCOMPARE(*read.shortcuts, (QList<portal::Listed>{{"hide", "Ctrl+Alt+H"}, {"show", ""}}));
+    }
+
+    void sameTrigger_data() {
+        QTest::addColumn<QString>("described");
+        QTest::addColumn<int>("code");
+        QTest::addColumn<bool>("same");
+        QTest::newRow("as asked") << "CTRL+ALT+n" << int(CtrlAltN) << true;
+        QTest::newRow("KDE's words") << "Ctrl+Alt+N" << int(CtrlAltN) << true;
+        QTest::newRow("GTK's words") << "<Control><Alt>n" << int(CtrlAltN) << true;
+        QTest::newRow("modifiers in another order") << "Alt+Ctrl+N" << int(CtrlAltN) << true;
+        QTest::newRow("another key") << "Ctrl+Alt+J" << int(CtrlAltN) << false;
+        QTest::newRow("another modifier") << "Ctrl+Shift+N" << int(CtrlAltN) << false;
+        QTest::newRow("Super") << "Super+Ctrl+Alt+N" << int(CtrlAltN) << false;
+        QTest::newRow("none") << "" << int(CtrlAltN) << false;
+        QTest::newRow("Shift+F9") << "Shift+F9" << int(make(0x78, Shift)) << true;
+        QTest::newRow("page up by Qt's name") << "Ctrl+PgUp" << int(make(0x21, Ctrl)) << true;
+        QTest::newRow("page up by its keysym") << "CTRL+Prior" << int(make(0x21, Ctrl)) << true;
+        QTest::newRow("bracket") << "Ctrl+[" << int(make(0xDB, Ctrl)) << true;
+        QTest::newRow("keypad plus") << "Alt+Num++" << int(make(0x6B, Alt)) << true;
+        QTest::newRow("keypad plus by its keysym") << "ALT+KP_Add" << int(make(0x6B, Alt)) << true;
+        QTest::newRow("plus alone") << "+" << int(make(0x6B, Alt)) << false;
+    }
+
+    void sameTrigger() {
+        QFETCH(QString, described);
+        QFETCH(int, code);
+        QFETCH(bool, same);
+        const hotkey::Request request = hotkey::requestFor(TShortCut(code));
+        QCOMPARE(portal::sameTrigger(described, request.virtualKey, request.modifiers), same);
+    }
+
+    // The hotkeys page's line of the desktop's combinations fits whole, for two of three modifiers.
+    void theOptionsWindowShowsTheDesktopsCombinations() {
+        qputenv("XDG_CURRENT_DESKTOP", "KDE");
+        m_frontend->desktopTriggers = {{QStringLiteral("show"), QStringLiteral("Ctrl+Alt+Shift+J")},
+                                       {QStringLiteral("hide"), QStringLiteral("Ctrl+Shift+F12")}};
+        Application application;
+        NoteArea noteArea;
+        TForm2 options(&noteArea, m_dir->path() + u'/');
+        Run &run = newRun();
+        options.followHotKeyLimitation(run.backend->limitation());
+        auto *label = options.findChild<QLabel *>(QStringLiteral("Label2"));
+        run.start(CtrlAltN, true, CtrlAltH, true);
+        QTRY_VERIFY(label->text().startsWith("Desktop keys: "));
+        qunsetenv("XDG_CURRENT_DESKTOP");
+        auto *page = options.findChild<QWidget *>(QStringLiteral("TabSheet2"));
+        options.findChild<QTabWidget *>(QStringLiteral("PageControl1"))->setCurrentWidget(page);
+        options.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&options));
+        QVERIFY2(label->heightForWidth(label->width()) <= label->height(),
+                 qPrintable(QStringLiteral("%1 > %2: %3")
+                                .arg(label->heightForWidth(label->width()))
+                                .arg(label->height())
+                                .arg(label->text())));
+    }
+
 private:
     Run &newRun() {
         // Each run has a connection of its own, as each process has.
@@ -638,6 +1009,11 @@ private:
     portal::Place m_place;
     std::vector<std::unique_ptr<Run>> m_runs;
     int m_runCount = 0;
+
+    static QByteArray readFile(const QString &path) {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
 };
 
 QTEST_MAIN(tst_Portal)

@@ -72,16 +72,17 @@ void tell(const QString &text) {
     std::fprintf(stderr, "Blotwick: %s\n", qUtf8Printable(text));
 }
 
+// Where the user changes the combinations a desktop bound for the program.
+QString settingsPlace() {
+    const QStringList desktops = qEnvironmentVariable("XDG_CURRENT_DESKTOP").split(u':');
+    if (desktops.contains(QLatin1String("KDE"), Qt::CaseInsensitive))
+        return QStringLiteral("System Settings > Shortcuts");
+    return QStringLiteral("the desktop's keyboard settings");
+}
+
 QString folderHash(const QString &programFolder) {
     return QString::fromLatin1(
         QCryptographicHash::hash(programFolder.toUtf8(), QCryptographicHash::Sha256).toHex().left(16));
-}
-
-QStringList idsOf(const QVariantMap &results) {
-    QStringList ids;
-    for (const Shortcut &shortcut : qdbus_cast<Shortcuts>(results.value(QStringLiteral("shortcuts"))))
-        ids << shortcut.id;
-    return ids;
 }
 
 QString pathOf(const QVariant &value) {
@@ -91,25 +92,6 @@ QString pathOf(const QVariant &value) {
 }
 
 } // namespace
-
-QDBusArgument &operator<<(QDBusArgument &argument, const Shortcut &shortcut) {
-    argument.beginStructure();
-    argument << shortcut.id << shortcut.properties;
-    argument.endStructure();
-    return argument;
-}
-
-const QDBusArgument &operator>>(const QDBusArgument &argument, Shortcut &shortcut) {
-    argument.beginStructure();
-    argument >> shortcut.id >> shortcut.properties;
-    argument.endStructure();
-    return argument;
-}
-
-void registerDBusTypes() {
-    qDBusRegisterMetaType<Shortcut>();
-    qDBusRegisterMetaType<Shortcuts>();
-}
 
 QString sessionToken(const QString &programFolder) {
     return QStringLiteral("blotwick_") + folderHash(programFolder);
@@ -179,9 +161,10 @@ void PortalBackend::start() {
         return;
     }
     if (!m_listening) {
-        // QtDBus 6.4 connects a typed slot to this signal only in some cases; a message slot always.
-        m_listening = m_bus.connect(QString(), DesktopPath, ShortcutsInterface, QStringLiteral("Activated"),
-                                    this, SLOT(shortcutActivated(QDBusMessage)));
+        // Only the portal's own name is heard: any program on the session bus can send this signal.
+        // QtDBus 6.4 connects a typed slot to it only in some cases; a message slot always.
+        m_listening = m_bus.connect(DesktopService, DesktopPath, ShortcutsInterface,
+                                    QStringLiteral("Activated"), this, SLOT(shortcutActivated(QDBusMessage)));
         if (!m_listening) {
             fallBack(limitationText(Why::Refused),
                      QStringLiteral("cannot listen for the portal's Activated signal (%1)")
@@ -220,24 +203,32 @@ void PortalBackend::registerApp() {
 
 void PortalBackend::createSession() {
     const int flow = m_flow;
+    QVariantMap options{{QStringLiteral("session_handle_token"), sessionToken(m_place.programFolder)}};
+    // Plasma 5.27 takes the shortcuts here and nowhere else (its BindShortcuts ignores them);
+    // frontends from xdg-desktop-portal 1.17 on drop the option, and BindShortcuts carries them there.
+    const Shortcuts shortcuts = shortcutsFor(applyRules(false));
+    if (!shortcuts.isEmpty())
+        options.insert(QStringLiteral("shortcuts"), QVariant::fromValue(shortcuts));
     callWithRequest(
-        ShortcutsInterface, QStringLiteral("CreateSession"), {},
-        {{QStringLiteral("session_handle_token"), sessionToken(m_place.programFolder)}},
-        [this, flow](uint response, const QVariantMap &results) {
-            const QString session = pathOf(results.value(QStringLiteral("session_handle")));
+        Call::CreateSession, QStringLiteral("CreateSession"), {}, options,
+        [this, flow](const Response &answer) {
             if (flow != m_flow) {
                 // Given up meanwhile: the session is not wanted any more.
-                if (response == 0 && !session.isEmpty())
-                    closeSession(session);
+                if (answer.done())
+                    closeSession(answer.session);
                 return;
             }
-            if (response != 0 || session.isEmpty()) {
-                fallBack(limitationText(Why::Refused),
-                         QStringLiteral("the GlobalShortcuts portal refused a session (response %1)")
-                             .arg(response));
+            if (!answer.done()) {
+                fallBack(
+                    limitationText(Why::Refused),
+                    answer.shaped
+                        ? QStringLiteral("the GlobalShortcuts portal refused a session (response %1)")
+                              .arg(answer.response)
+                        : QStringLiteral("the GlobalShortcuts portal answered CreateSession in a form it "
+                                         "does not document"));
                 return;
             }
-            m_session = session;
+            m_session = answer.session;
             listShortcuts();
         },
         [this, flow](const QDBusError &error) {
@@ -262,11 +253,16 @@ void PortalBackend::createSession() {
 void PortalBackend::listShortcuts() {
     const int flow = m_flow;
     callWithRequest(
-        ShortcutsInterface, QStringLiteral("ListShortcuts"),
+        Call::ListShortcuts, QStringLiteral("ListShortcuts"),
         {QVariant::fromValue(QDBusObjectPath(m_session))}, {},
-        [this, flow](uint response, const QVariantMap &results) {
-            if (flow == m_flow)
-                decide(response == 0 ? idsOf(results) : QStringList());
+        [this, flow](const Response &answer) {
+            if (flow != m_flow)
+                return;
+            if (!answer.done())
+                tell(QStringLiteral("the GlobalShortcuts portal did not list the shortcuts (%1)")
+                         .arg(answer.shaped ? QStringLiteral("response %1").arg(answer.response)
+                                            : QStringLiteral("an answer of another form than documented")));
+            decide(answer.done() ? answer.shortcuts.value_or(QList<Listed>()) : QList<Listed>());
         },
         [this, flow](const QDBusError &error) {
             if (flow != m_flow)
@@ -277,25 +273,53 @@ void PortalBackend::listShortcuts() {
         });
 }
 
-void PortalBackend::decide(const QStringList &listed) {
-    const std::vector<int> wanted = applyRules();
+namespace {
+
+const Listed *findListed(const QList<Listed> &listed, const QString &id) {
+    const auto it = std::ranges::find(listed, id, &Listed::id);
+    return it == listed.end() ? nullptr : &*it;
+}
+
+} // namespace
+
+void PortalBackend::decide(const QList<Listed> &listed) {
+    const std::vector<int> wanted = applyRules(true);
     if (wanted.empty()) {
         closeSession();
         m_stage = Stage::Idle;
         return;
     }
-    // Desktops ask the user at every binding: bind only what the desktop does not hold already.
-    const bool anyListed =
-        std::ranges::any_of(wanted, [&](int id) { return listed.contains(m_slots.at(id).id); });
+    // Desktops ask the user at every binding (Plasma 5.27 opens System Settings instead): bind only
+    // where the desktop lacks an id, or where it holds other combinations than the settings ask for
+    // and the settings have changed since the last binding. Where the settings are the same, the
+    // desktop's combinations are the user's choice, made in the desktop's settings.
+    bool missing = false;
+    bool asked = true;
+    for (const int id : wanted) {
+        const Slot &slot = m_slots.at(id);
+        const Listed *held = findListed(listed, slot.id);
+        if (!held)
+            missing = true;
+        else if (!sameTrigger(held->trigger, slot.registration.request.virtualKey,
+                              slot.registration.request.modifiers))
+            asked = false;
+    }
+    // An id the desktop still holds from an earlier binding, now switched off.
+    const bool extra = std::ranges::any_of(listed, [&](const Listed &held) {
+        return std::ranges::none_of(wanted, [&](int id) { return m_slots.at(id).id == held.id; });
+    });
     const QByteArray record = recordFor(wanted);
-    if (anyListed && readRecord() == record) {
+    const bool onRecord = readRecord() == record;
+    if (!missing && ((asked && !extra) || onRecord)) {
+        if (!onRecord)
+            writeRecord(record);
         settle(wanted, listed);
         return;
     }
-    bind(wanted, record);
+    bind(wanted);
 }
 
-std::vector<int> PortalBackend::applyRules() {
+std::vector<int> PortalBackend::applyRules(bool refuse) {
     // As with key grabs: a key without a name is not bound, and of two asking for one combination
     // the first has it.
     std::vector<int> wanted;
@@ -311,14 +335,15 @@ std::vector<int> PortalBackend::applyRules() {
         });
         (slot.trigger.isEmpty() || taken ? refused : wanted).push_back(id);
     }
-    for (const int id : refused)
-        answer(id, false);
+    if (refuse) {
+        for (const int id : refused)
+            answer(id, false);
+    }
     return wanted;
 }
 
-void PortalBackend::bind(const std::vector<int> &wanted, const QByteArray &record) {
+Shortcuts PortalBackend::shortcutsFor(const std::vector<int> &wanted) const {
     Shortcuts shortcuts;
-    QStringList wantedIds;
     for (const int id : wanted) {
         const Slot &slot = m_slots.at(id);
         const QString description =
@@ -326,24 +351,53 @@ void PortalBackend::bind(const std::vector<int> &wanted, const QByteArray &recor
         shortcuts.append({slot.id,
                           {{QStringLiteral("description"), description},
                            {QStringLiteral("preferred_trigger"), slot.trigger}}});
-        wantedIds << slot.id;
     }
+    return shortcuts;
+}
+
+void PortalBackend::bind(const std::vector<int> &wanted) {
     const int flow = m_flow;
     callWithRequest(
-        ShortcutsInterface, QStringLiteral("BindShortcuts"),
-        {QVariant::fromValue(QDBusObjectPath(m_session)), QVariant::fromValue(shortcuts), QString()}, {},
-        [this, flow, wanted, wantedIds, record](uint response, const QVariantMap &results) {
+        Call::BindShortcuts, QStringLiteral("BindShortcuts"),
+        {QVariant::fromValue(QDBusObjectPath(m_session)), QVariant::fromValue(shortcutsFor(wanted)),
+         QString()},
+        {},
+        [this, flow, wanted](const Response &answer) {
             if (flow != m_flow)
                 return;
-            if (response != 0) {
-                const Why why = response == 1 ? Why::Cancelled : Why::Refused;
-                fallBack(limitationText(why),
-                         QStringLiteral("the GlobalShortcuts portal did not bind the shortcuts (response %1)")
-                             .arg(response));
+            if (!answer.shaped) {
+                fallBack(limitationText(Why::Refused),
+                         QStringLiteral("the GlobalShortcuts portal answered BindShortcuts in a form it does "
+                                        "not document"));
                 return;
             }
-            writeRecord(record);
-            settle(wanted, results.contains(QStringLiteral("shortcuts")) ? idsOf(results) : wantedIds);
+            if (answer.response != 0) {
+                const Why why = answer.response == 1 ? Why::Cancelled : Why::Refused;
+                fallBack(limitationText(why),
+                         QStringLiteral("the GlobalShortcuts portal did not bind the shortcuts (response %1)")
+                             .arg(answer.response));
+                return;
+            }
+            if (answer.shortcuts) {
+                bound(wanted, *answer.shortcuts);
+                return;
+            }
+            // Done, without saying what is bound (Plasma 6.4 answers so): the list says.
+            callWithRequest(
+                Call::ListShortcuts, QStringLiteral("ListShortcuts"),
+                {QVariant::fromValue(QDBusObjectPath(m_session))}, {},
+                [this, flow, wanted](const Response &listing) {
+                    if (flow == m_flow)
+                        bound(wanted,
+                              listing.done() ? listing.shortcuts.value_or(QList<Listed>()) : QList<Listed>());
+                },
+                [this, flow, wanted](const QDBusError &error) {
+                    if (flow != m_flow)
+                        return;
+                    tell(QStringLiteral("the GlobalShortcuts portal did not list the shortcuts (%1)")
+                             .arg(describe(error)));
+                    bound(wanted, {});
+                });
         },
         [this, flow](const QDBusError &error) {
             if (flow == m_flow)
@@ -353,17 +407,52 @@ void PortalBackend::bind(const std::vector<int> &wanted, const QByteArray &recor
         });
 }
 
-void PortalBackend::settle(const std::vector<int> &wanted, const QStringList &boundIds) {
-    m_stage = Stage::Bound;
-    m_bound.clear();
+void PortalBackend::bound(const std::vector<int> &wanted, const QList<Listed> &listed) {
+    // An id the answer leaves out is not bound, whatever the response said: Plasma 5.27 answers 0
+    // with an empty list where the session was made without the shortcuts.
+    std::vector<int> held;
+    std::vector<int> refused;
+    QStringList refusedIds;
     for (const int id : wanted) {
         const auto it = m_slots.find(id);
         if (it == m_slots.end())
             continue;
-        const bool bound = boundIds.contains(it->second.id);
-        if (bound)
+        if (findListed(listed, it->second.id)) {
+            held.push_back(id);
+        } else {
+            refused.push_back(id);
+            refusedIds << it->second.id;
+        }
+    }
+    // The record is of what was bound: a refused id is asked for again at the next start.
+    writeRecord(recordFor(held));
+    if (held.empty()) {
+        fallBack(limitationText(Why::Refused),
+                 QStringLiteral("the GlobalShortcuts portal bound none of the shortcuts (%1)")
+                     .arg(refusedIds.join(QStringLiteral(", "))));
+        return;
+    }
+    // The refused first: settling takes whatever still waits for a late registration.
+    if (!refused.empty())
+        fallBack(refused, limitationText(Why::Refused),
+                 QStringLiteral("the GlobalShortcuts portal did not bind %1").arg(refusedIds.join(u' ')));
+    settle(held, listed);
+}
+
+void PortalBackend::settle(const std::vector<int> &wanted, const QList<Listed> &listed) {
+    m_stage = Stage::Bound;
+    m_bound.clear();
+    m_described.clear();
+    for (const int id : wanted) {
+        const auto it = m_slots.find(id);
+        if (it == m_slots.end())
+            continue;
+        const Listed *held = findListed(listed, it->second.id);
+        if (held) {
             m_bound[it->second.id] = it->second.trigger;
-        answer(id, bound);
+            m_described[it->second.id] = held->trigger;
+        }
+        answer(id, held != nullptr);
     }
     // Those asked for while the portal was deciding: a session binds once.
     std::vector<int> late;
@@ -373,6 +462,7 @@ void PortalBackend::settle(const std::vector<int> &wanted, const QStringList &bo
     }
     for (const int id : late)
         settleLate(id);
+    tellTriggers();
 }
 
 void PortalBackend::settleLate(int id) {
@@ -403,21 +493,39 @@ void PortalBackend::fallBack(const QString &limitation, const QString &technical
     ++m_flow;
     closeSession();
     m_bound.clear();
+    m_described.clear();
     m_stage = Stage::Fallback;
+    m_fallbackLimitation = limitation;
     m_limitation.setText(limitation);
-    m_fallback = m_makeFallback();
+    if (!m_fallback)
+        m_fallback = m_makeFallback();
     std::vector<int> ids;
     for (auto &[id, slot] : m_slots) {
+        if (slot.state == SlotState::Fallback)
+            continue; // already there
         slot.state = SlotState::Waiting;
         ids.push_back(id);
     }
     forward(ids);
 }
 
+void PortalBackend::fallBack(const std::vector<int> &ids, const QString &limitation,
+                             const QString &technical) {
+    tell(technical + QStringLiteral("; that hotkey uses an X11 key grab, which works only while a Blotwick "
+                                    "window has the focus"));
+    m_fallbackLimitation = limitation;
+    m_limitation.setText(limitation);
+    if (!m_fallback)
+        m_fallback = m_makeFallback();
+    forward(ids);
+}
+
 void PortalBackend::forward(const std::vector<int> &ids) {
     std::vector<Registration> registrations;
     for (const int id : ids) {
-        Registration registration = m_slots.at(id).registration;
+        Slot &slot = m_slots.at(id);
+        slot.state = SlotState::Fallback;
+        Registration registration = slot.registration;
         registration.onAnswer = [this, id, onAnswer = registration.onAnswer](bool registered) {
             if (!registered)
                 m_slots.erase(id);
@@ -437,6 +545,36 @@ void PortalBackend::forward(const std::vector<int> &ids) {
         if (it != m_slots.end())
             it->second.fallbackId = fallbackIds[i];
     }
+}
+
+void PortalBackend::tellTriggers() {
+    // Where the desktop bound other combinations than the ones asked for (on KDE, those saved in its
+    // settings win), the user is told which, and where they are changed.
+    QStringList differing;
+    QStringList technical;
+    for (const auto &[id, slot] : m_slots) {
+        if (slot.state != SlotState::Bound)
+            continue;
+        const auto described = m_described.find(slot.id);
+        if (described == m_described.end() ||
+            sameTrigger(described->second, slot.registration.request.virtualKey,
+                        slot.registration.request.modifiers))
+            continue;
+        const QString keys = described->second.isEmpty() ? QStringLiteral("no key") : described->second;
+        differing << slot.id + u' ' + keys;
+        technical << QStringLiteral("%1 to %2 (asked for %3)").arg(keys, slot.id, slot.trigger);
+    }
+    if (differing.isEmpty()) {
+        m_limitation.setText(m_fallbackLimitation);
+        return;
+    }
+    const QString where = settingsPlace();
+    tell(QStringLiteral("the desktop bound %1; they are changed in %2")
+             .arg(technical.join(QStringLiteral(", ")), where));
+    // A hotkey that went to the key grabs matters more: that line stays.
+    if (m_fallbackLimitation.isEmpty())
+        m_limitation.setText(
+            QStringLiteral("Desktop keys: %1 (set in %2).").arg(differing.join(QStringLiteral(", ")), where));
 }
 
 void PortalBackend::closeSession() {
@@ -466,20 +604,22 @@ void PortalBackend::shortcutActivated(const QDBusMessage &message) {
     }
 }
 
-void PortalBackend::callWithRequest(const QString &interface, const QString &method, QVariantList arguments,
+void PortalBackend::callWithRequest(Call call, const QString &method, QVariantList arguments,
                                     QVariantMap options, Responded responded, Failure failed) {
     const QString token = QStringLiteral("blotwick%1").arg(m_nextToken++);
     const QString path = requestPath(token);
-    // Listen before asking: the Response may come before the call's reply.
-    if (!m_bus.connect(QString(), path, RequestInterface, QStringLiteral("Response"), this,
+    // Listen before asking: the Response may come before the call's reply. Only the portal's own
+    // name is heard: another program's Response would pass for the portal's answer.
+    if (!m_bus.connect(DesktopService, path, RequestInterface, QStringLiteral("Response"), this,
                        SLOT(requestAnswered(QDBusMessage)))) {
         failed(QDBusError(QDBusError::Failed, QStringLiteral("cannot listen for the portal's Response")));
         return;
     }
-    m_requests[path] = std::move(responded);
+    m_requests[path] = {call, std::move(responded)};
     options.insert(QStringLiteral("handle_token"), token);
     arguments << options;
-    QDBusMessage message = QDBusMessage::createMethodCall(DesktopService, DesktopPath, interface, method);
+    QDBusMessage message =
+        QDBusMessage::createMethodCall(DesktopService, DesktopPath, ShortcutsInterface, method);
     message.setArguments(arguments);
     auto *watcher = new QDBusPendingCallWatcher(m_bus.asyncCall(message), this);
     connect(watcher, &QDBusPendingCallWatcher::finished, this,
@@ -513,10 +653,9 @@ void PortalBackend::requestAnswered(const QDBusMessage &message) {
     const auto it = m_requests.find(message.path());
     if (it == m_requests.end())
         return;
-    const Responded responded = std::move(it->second);
+    const Pending pending = std::move(it->second);
     forgetRequest(message.path());
-    const QList<QVariant> arguments = message.arguments();
-    responded(arguments.value(0).toUInt(), qdbus_cast<QVariantMap>(arguments.value(1)));
+    pending.responded(readResponse(pending.call, message.signature(), message.arguments()));
 }
 
 QString PortalBackend::requestPath(const QString &token) const {
@@ -528,7 +667,7 @@ QString PortalBackend::requestPath(const QString &token) const {
 
 void PortalBackend::forgetRequest(const QString &path) {
     m_requests.erase(path);
-    m_bus.disconnect(QString(), path, RequestInterface, QStringLiteral("Response"), this,
+    m_bus.disconnect(DesktopService, path, RequestInterface, QStringLiteral("Response"), this,
                      SLOT(requestAnswered(QDBusMessage)));
 }
 
@@ -536,10 +675,10 @@ QString PortalBackend::recordPath() const {
     return m_place.recordFolder + QStringLiteral("/shortcuts-") + folderHash(m_place.programFolder);
 }
 
-QByteArray PortalBackend::recordFor(const std::vector<int> &wanted) const {
+QByteArray PortalBackend::recordFor(const std::vector<int> &ids) const {
     QByteArray record =
         "# Shortcuts last bound through the desktop portal for " + m_place.programFolder.toUtf8() + '\n';
-    for (const int id : wanted)
+    for (const int id : ids)
         record += m_slots.at(id).id.toUtf8() + '=' + m_slots.at(id).trigger.toUtf8() + '\n';
     return record;
 }

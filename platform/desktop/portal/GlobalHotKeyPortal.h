@@ -1,12 +1,11 @@
 #pragma once
 
 #include "platform/desktop/GlobalHotKeyBackend.h"
+#include "platform/desktop/portal/PortalAnswer.h"
 
 #include <QByteArray>
-#include <QDBusArgument>
 #include <QDBusConnection>
 #include <QList>
-#include <QMetaType>
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -25,18 +24,6 @@ namespace portal {
 // The app id the program registers under; a desktop entry of that name must be installed.
 inline constexpr char AppId[] = "org.blotwick.Blotwick";
 
-// One shortcut as the portal binds and lists them (D-Bus a(sa{sv})): its id and its properties
-// ("description", "preferred_trigger" when binding; "description", "trigger_description" when listed).
-struct Shortcut {
-    QString id;
-    QVariantMap properties;
-};
-using Shortcuts = QList<Shortcut>;
-QDBusArgument &operator<<(QDBusArgument &argument, const Shortcut &shortcut);
-const QDBusArgument &operator>>(const QDBusArgument &argument, Shortcut &shortcut);
-// Makes Shortcut and Shortcuts known to Qt's D-Bus marshalling (once is enough; more is harmless).
-void registerDBusTypes();
-
 // Where the program stands with the desktop portal, for everything the portal flow has to know.
 struct Place {
     // The program folder: its hash names the session token and the record of what was bound.
@@ -52,12 +39,16 @@ QString sessionToken(const QString &programFolder);
 // Hotkeys through the org.freedesktop.portal.GlobalShortcuts portal of a Wayland desktop.
 //
 // The flow, every call asynchronous: Registry.Register under AppId where the portal has it (before
-// any other portal call), CreateSession with the folder's token, ListShortcuts, and BindShortcuts
-// only when the portal lists none of the ids or the combinations differ from the record of the last
-// binding, since desktops ask the user at every binding. Activated runs the press handler of a bound
-// id. Where there is no portal, or it refuses the session or the binding, the combinations go to the
-// fallback (the X11 grabs, which on XWayland work only while a window of the program has the focus),
-// limitation() says why, and standard error gets the technical reason.
+// any other portal call), CreateSession with the folder's token and the shortcuts (Plasma 5.27 binds
+// them there and nowhere else), ListShortcuts, and BindShortcuts only where the desktop lacks one of
+// the ids, or holds other combinations than the settings ask for while the settings differ from the
+// record of the last binding: desktops ask the user at every binding, and Plasma 5.27 opens System
+// Settings. Activated runs the press handler of a bound id; only the portal's own bus name is heard.
+// Where there is no portal, or it refuses the session or a binding (a bind answered without an id is a
+// refusal of that id), those combinations go to the fallback (the X11 grabs, which on XWayland work
+// only while a window of the program has the focus), limitation() says why, and standard error gets
+// the technical reason. Where the desktop bound other combinations than the ones asked for (its own
+// settings win on KDE), limitation() and standard error say which, and where they are changed.
 class PortalBackend final : public QObject, public GlobalHotKey::Backend {
     Q_OBJECT
 
@@ -76,7 +67,8 @@ private slots:
 
 private:
     enum class Stage { Idle, Asking, Bound, Fallback };
-    enum class SlotState { Waiting, Bound };
+    // Fallback: handed to the fallback backend while the others stay with the portal.
+    enum class SlotState { Waiting, Bound, Fallback };
 
     struct Slot {
         Registration registration;
@@ -86,29 +78,38 @@ private:
         int fallbackId = -1;
     };
 
-    using Responded = std::function<void(uint response, const QVariantMap &results)>;
+    using Responded = std::function<void(const Response &answer)>;
     using Failure = std::function<void(const QDBusError &error)>;
+    struct Pending {
+        Call call;
+        Responded responded;
+    };
 
     void start();
     void registerApp();
     void createSession();
     void listShortcuts();
-    void decide(const QStringList &listed);
-    // Refuses the waiting slots the rules leave out; returns the others, in order.
-    std::vector<int> applyRules();
-    void bind(const std::vector<int> &wanted, const QByteArray &record);
-    void settle(const std::vector<int> &wanted, const QStringList &boundIds);
+    void decide(const QList<Listed> &listed);
+    // The waiting slots the rules leave, in order; with `refuse`, the others are refused.
+    std::vector<int> applyRules(bool refuse);
+    Shortcuts shortcutsFor(const std::vector<int> &wanted) const;
+    void bind(const std::vector<int> &wanted);
+    void bound(const std::vector<int> &wanted, const QList<Listed> &listed);
+    void settle(const std::vector<int> &wanted, const QList<Listed> &listed);
     void settleLate(int id);
     void answer(int id, bool registered);
     void fallBack(const QString &limitation, const QString &technical);
+    void fallBack(const std::vector<int> &ids, const QString &limitation, const QString &technical);
     void forward(const std::vector<int> &ids);
+    void tellTriggers();
     void closeSession();
     void closeSession(const QString &session);
 
     // Calls a portal method that answers through a Request object: `options` gets a handle_token and
-    // goes last. `responded` gets the Response, `failed` an error reply to the call itself.
-    void callWithRequest(const QString &interface, const QString &method, QVariantList arguments,
-                         QVariantMap options, Responded responded, Failure failed);
+    // goes last. `responded` gets the Response, read (a Response of the wrong shape is a refusal);
+    // `failed` an error reply to the call itself.
+    void callWithRequest(Call call, const QString &method, QVariantList arguments, QVariantMap options,
+                         Responded responded, Failure failed);
     // Calls a method that answers in its reply.
     void call(const QString &path, const QString &interface, const QString &method,
               const QVariantList &arguments, std::function<void()> replied, Failure failed);
@@ -116,7 +117,7 @@ private:
     void forgetRequest(const QString &path);
 
     QString recordPath() const;
-    QByteArray recordFor(const std::vector<int> &wanted) const;
+    QByteArray recordFor(const std::vector<int> &ids) const;
     QByteArray readRecord() const;
     void writeRecord(const QByteArray &record) const;
 
@@ -129,13 +130,13 @@ private:
     int m_flow = 0;
     QString m_session;
     bool m_listening = false;
-    std::map<int, Slot> m_slots;             // by id, in the order asked for
-    std::map<QString, QString> m_bound;      // what the session holds: id -> trigger asked for
-    std::map<QString, Responded> m_requests; // by request path
+    std::map<int, Slot> m_slots;            // by id, in the order asked for
+    std::map<QString, QString> m_bound;     // what the session holds: id -> trigger asked for
+    std::map<QString, QString> m_described; // id -> the combination the desktop says it bound
+    QString m_fallbackLimitation;           // why some hotkeys went to the fallback, if any did
+    std::map<QString, Pending> m_requests;  // by request path
     int m_nextId = 1;
     int m_nextToken = 1;
 };
 
 } // namespace portal
-
-Q_DECLARE_METATYPE(portal::Shortcut)

@@ -1,0 +1,86 @@
+#!/usr/bin/env bash
+# The hotkeys in KDE Plasma 5.27's own Wayland session: kwin_wayland on a virtual output with XWayland
+# (QPainter compositing), which hosts kglobalaccel itself, and Debian's xdg-desktop-portal and
+# xdg-desktop-portal-kde started by the bus. The program runs on KWin's XWayland and binds through the
+# portal; the shortcuts are invoked over kglobalaccel's D-Bus interface (XTEST into XWayland never reaches
+# KWin's shortcuts).
+#
+# /usr/bin/kwin_wayland carries the file capability cap_sys_resource, which these machines do not
+# permit, and KWin loads its platform plugin only as /usr/bin/kwin_wayland: a copy without the capability
+# is bound over that path in a mount namespace of the test's own. Where that cannot be done (no root,
+# no kwin-wayland), the test is skipped (exit 77).
+. "$(dirname "$0")/lib.sh"
+. "$(dirname "$0")/wayland_lib.sh"
+KWIN=/usr/bin/kwin_wayland
+if [ ! -x "$KWIN" ] || [ "$(id -u)" != 0 ] || ! unshare -m true 2>/dev/null; then
+    echo "SKIP: kwin_wayland cannot run here (needs kwin-wayland, root and mount namespaces)"
+    exit 77
+fi
+e2e_prepare "$1"
+KGA="/usr/bin/python3 $E2E_DIR/kglobalaccel.py"
+export XDG_STATE_HOME="$E2E_TMP/state" XDG_CURRENT_DESKTOP=KDE XDG_SESSION_TYPE=wayland
+start_service_bus
+
+cp "$KWIN" "$E2E_TMP/kwin_wayland"
+# KWin runs SESSION with DISPLAY and WAYLAND_DISPLAY set: it hands them to the test, then waits.
+cat >"$E2E_TMP/session.sh" <<EOF
+#!/bin/sh
+echo "\$DISPLAY \$WAYLAND_DISPLAY" >"$E2E_TMP/session.env"
+exec sleep 3600
+EOF
+chmod +x "$E2E_TMP/session.sh"
+SOCKET="blotwick-kwin-$$"
+KWIN_COMPOSE=Q "${_vd_tied[@]}" unshare -m sh -c \
+    "mount --bind '$E2E_TMP/kwin_wayland' '$KWIN' && exec '$KWIN' --virtual --xwayland --width 1280 \
+     --height 1024 --socket '$SOCKET' --no-lockscreen --no-kactivities --exit-with-session '$E2E_TMP/session.sh'" \
+    >"$E2E_TMP/kwin.log" 2>&1 &
+E2E_PIDS+=($!)
+wait_for 30 test -s "$E2E_TMP/session.env" || fail "kwin_wayland did not start its session ($E2E_TMP/kwin.log)"
+read -r DISPLAY WAYLAND_DISPLAY <"$E2E_TMP/session.env"
+export DISPLAY WAYLAND_DISPLAY
+log "kwin_wayland on $WAYLAND_DISPLAY, XWayland on $DISPLAY"
+check "KWin hosts kglobalaccel" wait_for 10 bus_has org.kde.kglobalaccel
+QT_LOGGING_RULES='xdp-kde-*.debug=true' activation_environment \
+    DISPLAY WAYLAND_DISPLAY XDG_CURRENT_DESKTOP XDG_RUNTIME_DIR XDG_CONFIG_HOME XDG_STATE_HOME HOME \
+    XDG_SESSION_TYPE QT_LOGGING_RULES
+
+settings() { # settings hot1 hot2
+    printf '[settings]\r\nminimize=0\r\ncursormove=0\r\nhot1a=1\r\nhot2a=1\r\nhot1=%s\r\nhot2=%s\r\n' "$1" "$2" \
+        >"$APP_DIR/settings.bwk"
+}
+stop_app() {
+    kill -TERM "$APP_PID"
+    wait_for 10 app_ended || fail "the program did not end"
+}
+start_shown() {
+    start_app
+    wait_note_window
+    check "the note window maps on KWin's XWayland" wait_for 10 is_viewable "$NOTE"
+}
+keys_are() { [ "$($KGA keys 2>/dev/null)" = "$(printf '%s\n' "$@")" ]; }
+# The bus's services write to BUS_LOG: the KDE portal logs each call.
+portal_calls() { grep -c "$1 called" "$BUS_LOG" || true; }
+saved_hello() { [ "$(cat "$APP_DIR/data.bwk" 2>/dev/null)" = hello ]; }
+
+settings $((0xC04E)) $((0xC048))
+printf 'hello' >"$APP_DIR/data.bwk"
+start_shown
+check "kglobalaccel (in KWin) holds show and hide with the keys asked for" \
+    wait_for 20 keys_are "hide Ctrl+Alt+H" "show Ctrl+Alt+N"
+rm "$APP_DIR/data.bwk"
+$KGA invoke hide
+check "invokeShortcut(hide) hides the note" wait_for 10 is_unmapped "$NOTE"
+check "and saves it" wait_for 5 saved_hello
+$KGA invoke show
+check "invokeShortcut(show) shows it again" wait_for 10 is_viewable "$NOTE"
+check "BindShortcuts was not called" test "$(portal_calls BindShortcuts)" = 0
+check "no fall-back to key grabs" bash -c "! grep -q 'X11 key grab' '$APP_LOG'"
+stop_app
+
+start_shown
+check "the second start asked what the desktop holds" wait_for 15 test "$(portal_calls ListShortcuts)" = 2
+$KGA invoke hide
+check "the second start hides on invokeShortcut" wait_for 10 is_unmapped "$NOTE"
+check "and binds nothing" test "$(portal_calls BindShortcuts)" = 0
+stop_app
+log PASS

@@ -1,0 +1,94 @@
+#!/usr/bin/env bash
+# The hotkeys against KDE Plasma 5.27's own code on X11 (Debian 12): Xvfb, a private session bus that
+# starts Debian's xdg-desktop-portal, xdg-desktop-portal-kde and kglobalaccel5 when asked (kglobalaccel's
+# X11 plugin grabs the keys on the display), and the program in a Wayland session as far as it can tell
+# (XDG_SESSION_TYPE=wayland), so that it binds its hotkeys through the portal. Plasma 5.27 binds them
+# at CreateSession; its BindShortcuts opens System Settings, so the program calls it only when the
+# settings change, and says which combination the desktop kept.
+. "$(dirname "$0")/lib.sh"
+. "$(dirname "$0")/wayland_lib.sh"
+e2e_setup "$1"
+start_tray
+KGA="/usr/bin/python3 $E2E_DIR/kglobalaccel.py"
+export XDG_STATE_HOME="$E2E_TMP/state" XDG_CURRENT_DESKTOP=KDE
+
+start_service_bus
+# What the services see: this display, KDE, the test's folders (a fresh kglobalshortcutsrc), X11.
+XDG_SESSION_TYPE=x11 QT_LOGGING_RULES='xdp-kde-*.debug=true' activation_environment \
+    DISPLAY XDG_CURRENT_DESKTOP XDG_RUNTIME_DIR XDG_CONFIG_HOME XDG_STATE_HOME HOME XDG_SESSION_TYPE QT_LOGGING_RULES
+export XDG_SESSION_TYPE=wayland
+
+# Key codes as the settings file keeps them: Shift 0x2000, Ctrl 0x4000, Alt 0x8000, then the key.
+CTRL_ALT_N=$((0xC000 + 0x4E))
+CTRL_ALT_H=$((0xC000 + 0x48))
+CTRL_ALT_M=$((0xC000 + 0x4D))
+settings() { # settings hot1 hot2
+    printf '[settings]\r\nminimize=0\r\ncursormove=0\r\nhot1a=1\r\nhot2a=1\r\nhot1=%s\r\nhot2=%s\r\n' "$1" "$2" \
+        >"$APP_DIR/settings.bwk"
+}
+start_shown() {
+    start_app
+    wait_note_window
+    check "the note window is shown" wait_for 10 is_viewable "$NOTE"
+}
+stop_app() {
+    kill -TERM "$APP_PID"
+    wait_for 10 app_ended || fail "the program did not end"
+}
+keys_are() { [ "$($KGA keys 2>/dev/null)" = "$(printf '%s\n' "$@")" ]; }
+# The bus's services write to BUS_LOG: the KDE portal logs each call.
+portal_calls() { grep -c "$1 called" "$BUS_LOG" || true; }
+said() { grep -qF "$1" "$APP_LOG"; }
+no_error_box() { ! error_box >/dev/null; }
+saved_hello() { [ "$(cat "$APP_DIR/data.bwk" 2>/dev/null)" = hello ]; }
+hides_and_shows() { # hides_and_shows HOW-TO-HIDE HOW-TO-SHOW WORDS
+    rm -f "$APP_DIR/data.bwk"
+    $1
+    check "$3: hide hides the note" wait_for 10 is_unmapped "$NOTE"
+    check "$3: and saves it" wait_for 5 saved_hello
+    $2
+    check "$3: show shows it again" wait_for 10 is_viewable "$NOTE"
+}
+
+# --- First start: Plasma binds both at CreateSession, and BindShortcuts is never called.
+settings "$CTRL_ALT_N" "$CTRL_ALT_H"
+printf 'hello' >"$APP_DIR/data.bwk"
+start_shown
+check "kglobalaccel holds show and hide with the keys asked for" \
+    wait_for 20 keys_are "hide Ctrl+Alt+H" "show Ctrl+Alt+N"
+hides_and_shows "xdotool key ctrl+alt+h" "xdotool key ctrl+alt+n" "the keys"
+hides_and_shows "$KGA invoke hide" "$KGA invoke show" "invokeShortcut"
+check "BindShortcuts was not called (System Settings did not open)" test "$(portal_calls BindShortcuts)" = 0
+check "no fall-back to key grabs" bash -c "! grep -q 'X11 key grab' '$APP_LOG'"
+check "no message box" no_error_box
+stop_app
+
+# --- A second start binds nothing new and opens nothing.
+start_shown
+check "the second start asked what the desktop holds" wait_for 15 test "$(portal_calls ListShortcuts)" = 2
+hides_and_shows "xdotool key ctrl+alt+h" "xdotool key ctrl+alt+n" "second start"
+check "BindShortcuts was still not called" test "$(portal_calls BindShortcuts)" = 0
+stop_app
+
+# --- Changed hotkeys, as the options' OK saves them before the restart: show on Ctrl+Alt+M. Plasma 5.27
+# keeps the keys kglobalaccel saved; the program asks once and says which combination the desktop kept.
+settings "$CTRL_ALT_M" "$CTRL_ALT_H"
+start_shown
+check "changed settings call BindShortcuts once" wait_for 15 test "$(portal_calls BindShortcuts)" = 1
+check "standard error says which combination the desktop bound" \
+    wait_for 10 said "the desktop bound Ctrl+Alt+N to show (asked for CTRL+ALT+m)"
+check "and where it is changed" said "System Settings > Shortcuts"
+check "kglobalaccel kept its keys" keys_are "hide Ctrl+Alt+H" "show Ctrl+Alt+N"
+hides_and_shows "xdotool key ctrl+alt+h" "xdotool key ctrl+alt+n" "the desktop's keys"
+stop_app
+
+# --- The user sets Ctrl+Alt+M where the program said: the next start takes it and asks nothing.
+$KGA set show Ctrl+Alt+M || fail "kglobalaccel did not take the new key"
+check "kglobalaccel holds the new key" wait_for 5 keys_are "hide Ctrl+Alt+H" "show Ctrl+Alt+M"
+: >"$APP_LOG"
+start_shown
+hides_and_shows "xdotool key ctrl+alt+h" "xdotool key ctrl+alt+m" "the changed hotkey"
+check "nothing was asked again" test "$(portal_calls BindShortcuts)" = 1
+check "nothing was reported" bash -c "! grep -q 'desktop bound' '$APP_LOG'"
+stop_app
+log PASS
