@@ -25,7 +25,7 @@ TForm1 *s_noteWindow = nullptr;
 // the event loop; what was typed since the last save is written out on the way.
 void saveNoteOnAbruptExit() {
     if (s_noteWindow)
-        s_noteWindow->saveQuietly();
+        s_noteWindow->endAbruptly();
 }
 
 // The launcher's start-up notification id (X11) or activation token (Wayland) of this start; the running
@@ -117,7 +117,8 @@ int main(int argc, char *argv[]) {
 
     form1.show();
     form1.activateWindow();
-    const int status = QApplication::exec();
+    // A request to end that came while the start-up error message was open ended the program already.
+    const int status = application.exec();
     s_noteWindow = nullptr; // an orderly end has saved what it should
     return status;
 }

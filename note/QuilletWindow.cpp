@@ -182,21 +182,12 @@ void TForm1::createSaver() {
     connect(m_saver, &NoteSaver::autosaved, this, &TForm1::noteAutosaved);
 }
 
-// How the program ends: the system's request goes through endRequested(), and once the end is decided
-// the hotkeys are released at once, so a new instance started by the options' OK finds the combinations
-// free instead of racing this one's way out.
+// The requests to end and to save that come from outside the window (see "ending" below).
 void TForm1::connectEnds() {
     if (!app())
         return;
     connect(app(), &Application::terminationRequested, this, &TForm1::endRequested);
-    connect(app(), &Application::terminating, this, [this] {
-        m_fisHotKey1->unregisterHotKey();
-        m_fisHotKey2->unregisterHotKey();
-        // The last save has been written; nothing may follow it.
-        m_ending = true;
-        m_autosavePause->stop();
-        m_autosaveLongest->stop();
-    });
+    connect(app(), &Application::sessionSaveRequested, this, &TForm1::sessionSaveRequested);
 }
 
 TForm1::~TForm1() = default;
@@ -205,9 +196,10 @@ void TForm1::setWindows(TForm2 *options, TForm3 *about, TDeleteask *deleteAsk) {
     m_options = options;
     m_about = about;
     m_deleteAsk = deleteAsk;
-    // The options' OK saves the note as every other save does: after a running autosave.
+    // The options' OK ends this instance the way every ending goes.
     if (m_options)
-        m_options->setNoteWriter([this] { saveNote(dataPath()); });
+        m_options->setRestarter(
+            [this](const std::function<void()> &startSuccessor) { restart(startSuccessor); });
 }
 
 NoteArea *TForm1::noteArea() const {
@@ -409,11 +401,7 @@ void TForm1::Saveas1Click() {
 }
 
 void TForm1::Exit1Click() {
-    // Typed text is never dropped: the note is saved first, and a failed save keeps the program running.
-    app()->guard([&] {
-        saveNote(dataPath());
-        app()->terminate();
-    });
+    endRequested();
 }
 
 void TForm1::Options1Click() {
@@ -500,19 +488,79 @@ void TForm1::fisHotKey2HotKey() {
 }
 
 // ---- ending ----
+//
+// Every ending goes through end(), which takes its steps in this order:
+//   1. the worker's autosave or count in hand is done;
+//   2. the note is saved; where that fails, the error is shown and the program runs on;
+//   3. the hotkeys are released (the last one closes the desktop portal's session), so that a new
+//      instance finds the combinations free instead of racing this one's way out;
+//   4. for the options' OK, the new instance is started: its starter hands the folder's claim over
+//      first, and takes it back when the start fails; then the hotkeys are taken back too, and the
+//      program runs on;
+//   5. the run loop ends, or never starts when it has not yet; main gives up the claim last.
+//
+// Which request arrives how:
+//   request                                        arrives as                          goes to
+//   Exit in the tray menu (or a desktop's own)     Exit1Click                          endRequested
+//   the window manager's close (Alt+F4)            closeEvent                          endRequested
+//   SIGTERM, SIGINT, SIGHUP                        Application::terminationRequested   endRequested
+//   the session manager's "die"                    Qt's quit event, then the same      endRequested
+//   the session manager's "save yourself"          Application::sessionSaveRequested   a save only
+//   the options' OK                                TForm2::Button4Click                restart
+//   the X server gone (Qt calls exit())            main's atexit handler               endAbruptly:
+//                                                                                      steps 1 and 2
 
-void TForm1::endRequested() {
-    app()->guard([&] {
-        saveNote(dataPath());
-        app()->terminate();
-    });
+void TForm1::end(const std::function<void()> &startSuccessor) {
+    if (app()->isEnding())
+        return; // a second request while the first one ends the program
+    m_saver->wait();
+    saveNote(dataPath());
+    releaseHotKeys();
+    if (startSuccessor) {
+        try {
+            startSuccessor();
+        } catch (...) {
+            takeHotKeysBack();
+            throw;
+        }
+    }
+    // The last save has been written; nothing may follow it.
+    m_ending = true;
+    m_autosavePause->stop();
+    m_autosaveLongest->stop();
+    app()->terminate();
 }
 
-void TForm1::saveQuietly() noexcept {
+void TForm1::releaseHotKeys() {
+    m_fisHotKey1->unregisterHotKey();
+    m_fisHotKey2->unregisterHotKey();
+}
+
+// As loadSettings() asked for them: the combinations and switches this instance started with.
+void TForm1::takeHotKeysBack() {
+    GlobalHotKey::setEnabled(
+        {{m_fisHotKey1, m_fisHotKey1->isEnabled()}, {m_fisHotKey2, m_fisHotKey2->isEnabled()}});
+}
+
+void TForm1::endRequested() {
+    // Typed text is never dropped: a failed save keeps the program running.
+    app()->guard([&] { end({}); });
+}
+
+void TForm1::restart(const std::function<void()> &startSuccessor) {
+    end(startSuccessor);
+}
+
+void TForm1::endAbruptly() noexcept {
     try {
+        m_saver->wait();
         saveNote(dataPath());
     } catch (...) {
     }
+}
+
+void TForm1::sessionSaveRequested() {
+    app()->guard([&] { saveNote(dataPath()); });
 }
 
 void TForm1::closeEvent(QCloseEvent *event) {

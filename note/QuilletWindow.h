@@ -8,6 +8,7 @@
 #include <QString>
 #include <QWidget>
 
+#include <functional>
 #include <memory>
 
 class NoteArea;
@@ -71,11 +72,17 @@ public:
     void fisHotKey1HotKey(); // show
     void fisHotKey2HotKey(); // hide
 
-    // The system asks the program to end (a signal, the session's end, the window's close): save first;
-    // when the save fails, say so and keep running.
+    // Endings (see the table in QuilletWindow.cpp). A request to end (Exit, the window's close, a signal,
+    // the session's "die"): save first; when the save fails, say so and keep running.
     void endRequested();
-    // Saves the note where nothing can be shown any more (the display is gone); a failure is dropped.
-    void saveQuietly() noexcept;
+    // The options' OK: ends this instance as endRequested() does, with `startSuccessor` run once this
+    // one has let go of what the new instance takes. When it throws, the hotkeys are taken back, the
+    // program runs on, and the Error goes on to the caller.
+    void restart(const std::function<void()> &startSuccessor);
+    // The display is gone and the process is exiting: saves what it can; a failure is dropped.
+    void endAbruptly() noexcept;
+    // The session manager's "save yourself": saves, and the program runs on.
+    void sessionSaveRequested();
 
     // Operations on the two files. Saving waits for a running autosave first.
     void loadSettings(const QString &path);
@@ -99,6 +106,11 @@ private:
     void connectEnds();
 
     void createSaver();
+
+    // The one way the program ends, in the order written there.
+    void end(const std::function<void()> &startSuccessor);
+    void releaseHotKeys();
+    void takeHotKeysBack();
 
     void placeWindow();
     // The note as a save, an autosave or the hint's count takes it.

@@ -27,7 +27,11 @@ TForm2::TForm2(NoteArea *noteArea, QString folder, QWidget *parent)
     , m_noteArea(noteArea)
     , m_folder(std::move(folder))
     , m_PDJStartUp1(app()->title(), QCoreApplication::applicationFilePath())
-    , m_startProgram(startDetached) {
+    , m_startProgram(startDetached)
+    , m_restart([](const std::function<void()> &start) {
+        start();
+        app()->terminate();
+    }) {
     ui->setupUi(this);
     setFixedSize(312, 275);
     // Forms store fonts in points; the window's font is given in pixels.
@@ -139,12 +143,12 @@ void TForm2::Button4Click() {
     app()->guard([&] {
         saveSettings(inFolder(SettingsFileName), takeSettings());
         hide();
-        m_saveNote();
         const QString program = QCoreApplication::applicationFilePath();
-        // Ending without a successor would leave the user with no program at all.
-        if (!m_startProgram(program))
-            throw Error(QStringLiteral("Unable to start %1").arg(program));
-        app()->terminate();
+        m_restart([&] {
+            // Ending without a successor would leave the user with no program at all.
+            if (!m_startProgram(program))
+                throw Error(QStringLiteral("Unable to start %1").arg(program));
+        });
     });
 }
 

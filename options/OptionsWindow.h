@@ -50,10 +50,12 @@ public:
     // How OK starts the new instance; tests put a recorder here.
     void setProgramStarter(ProgramStarter starter) { m_startProgram = std::move(starter); }
 
-    // Writes the note file as the note window saves it; throws Error when the save fails.
-    using NoteWriter = std::function<void()>;
-    // How OK saves the note; the note window hands it over.
-    void setNoteWriter(NoteWriter writer) { m_saveNote = std::move(writer); }
+    // Ends this instance as the note window ends the program (saving the note first), running `start`
+    // once this instance has let go of what the new one takes over; throws Error when the note cannot
+    // be saved or `start` throws, and then the program runs on.
+    using Restarter = std::function<void(const std::function<void()> &start)>;
+    // How OK ends this instance; the note window hands it over.
+    void setRestarter(Restarter restarter) { m_restart = std::move(restarter); }
 
     // Handlers.
     void Button1Click(); // start at log-on: Enable
@@ -86,5 +88,5 @@ private:
     QColorDialog *m_ColorDialog1 = nullptr;
     StartUpEntry m_PDJStartUp1;
     ProgramStarter m_startProgram;
-    NoteWriter m_saveNote;
+    Restarter m_restart;
 };

@@ -66,9 +66,11 @@ Table plainTable() {
     return table;
 }
 
+// The tables are built on first use and never destroyed: the last save of the note runs at exit (when
+// the display went away), after the destructors of statics built later than its handler was registered.
 const Table *plain1252() {
-    static const Table table = plainTable();
-    return &table;
+    static const Table *const table = new Table(plainTable());
+    return table;
 }
 
 std::span<const Undefined> undefinedBytes(int number) {
@@ -126,8 +128,11 @@ std::optional<Table> fromConverters(int number) {
 }
 
 template <int Number> const Table *tableOf() {
-    static const std::optional<Table> table = fromConverters(Number);
-    return table ? &*table : plain1252();
+    static const Table *const table = [] {
+        std::optional<Table> built = fromConverters(Number);
+        return built ? new Table(std::move(*built)) : plain1252();
+    }();
+    return table;
 }
 
 // For a lead byte of a multi-byte UTF-8 sequence: how many continuation bytes follow, and the range of

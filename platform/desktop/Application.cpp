@@ -12,6 +12,7 @@
 #include <QWindow>
 
 #include <csignal>
+#include <cstdio>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -62,10 +63,16 @@ void Application::watchTerminationSignals() {
     for (int sig : {SIGTERM, SIGINT, SIGHUP})
         ::sigaction(sig, &action, nullptr);
 
-    // The end of the desktop session asks the same way.
+    // The desktop session: "save yourself" comes at every logout, also one the user may still cancel,
+    // so it only saves; "die" arrives as the quit event, which Qt would answer by closing the visible
+    // windows only (the note is mostly hidden in the tray) and leaving the loop.
     if (auto *gui = qobject_cast<QGuiApplication *>(QCoreApplication::instance())) {
-        connect(gui, &QGuiApplication::commitDataRequest, this,
-                [this](QSessionManager &) { emit terminationRequested(); });
+        connect(gui, &QGuiApplication::commitDataRequest, this, [this](QSessionManager &manager) {
+            m_sessionManager = &manager;
+            emit sessionSaveRequested();
+            m_sessionManager = nullptr;
+        });
+        gui->installEventFilter(this);
     }
 }
 
@@ -134,11 +141,27 @@ void Application::restore() {
 }
 
 void Application::terminate() {
+    if (m_ending)
+        return;
+    m_ending = true;
     emit terminating();
+    // Ends the loops running now (an error message's among them); exec() sees m_ending for a loop that
+    // has not started, which QCoreApplication::exit() cannot reach.
     QCoreApplication::exit(0);
 }
 
+int Application::exec() {
+    if (m_ending)
+        return 0;
+    return QCoreApplication::exec();
+}
+
 bool Application::eventFilter(QObject *watched, QEvent *event) {
+    if (event->type() == QEvent::Quit && watched == QCoreApplication::instance()) {
+        if (!m_ending)
+            emit terminationRequested();
+        return true; // the program ends through terminate(), or runs on when the save failed
+    }
     if (m_iconifyWhenExposed && event->type() == QEvent::Expose && m_mainWindow &&
         watched == m_mainWindow->windowHandle() && m_mainWindow->windowHandle()->isExposed()) {
         m_iconifyWhenExposed = false;
@@ -180,6 +203,12 @@ QString Application::errorText(const QString &text) {
 void Application::showError(const QString &text) {
     if (m_errorSink) {
         m_errorSink(text);
+        return;
+    }
+    // While the session manager waits for the save, a box may be shown only with its leave; without
+    // it, standard error is the only place left to say it.
+    if (m_sessionManager && !m_sessionManager->allowsErrorInteraction()) {
+        std::fprintf(stderr, "%s: %s\n", qPrintable(m_title), qPrintable(errorText(text)));
         return;
     }
     QMessageBox box(QMessageBox::Critical, m_title, errorText(text), QMessageBox::Ok);

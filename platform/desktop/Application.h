@@ -11,6 +11,7 @@
 #include <functional>
 #include <utility>
 
+class QSessionManager;
 class TrayIcon;
 
 // The application object: its title, the main window's minimised state, termination, and the guard
@@ -42,11 +43,17 @@ public:
     // Brings the main window back where it was, above other windows, focused. Does nothing when not
     // minimised.
     void restore();
-    // Ends the run loop.
+    // Ends the run loop, and the program with it: also when the loop has not started yet (exec() then
+    // returns at once). Once called, the program is ending; a second call does nothing.
     void terminate();
+    bool isEnding() const { return m_ending; }
+    // Runs the event loop until terminate(); returns at once when the end was decided before it ran.
+    int exec();
 
-    // Turns SIGTERM, SIGINT and SIGHUP into terminationRequested(), delivered on the event loop, so the
-    // program can end in order (save first) instead of dying where it stands.
+    // Turns the system's requests to end into terminationRequested(), delivered on the event loop, so
+    // the program can end in order (save first) instead of dying where it stands: SIGTERM, SIGINT and
+    // SIGHUP, and the session manager's "die" (Qt's quit event). The session manager's "save yourself",
+    // which comes before every logout, also one the user then cancels, is sessionSaveRequested().
     void watchTerminationSignals();
 
     // Runs a handler's body; an Error (or any other exception) ends it there and is shown in the
@@ -77,6 +84,8 @@ signals:
     void minimisedChanged(bool minimised);
     // The system asked the program to end (a signal, or the end of the desktop session).
     void terminationRequested();
+    // The session manager asks for what must be kept before the session may end; the program runs on.
+    void sessionSaveRequested();
     // terminate() was called: the run loop ends.
     void terminating();
     // The last open error message was closed.
@@ -97,6 +106,9 @@ private:
     ErrorSink m_errorSink;
     int m_errorsOpen = 0;
     int m_signalFds[2] = {-1, -1};
+    bool m_ending = false;
+    // Set while the session manager's "save yourself" is answered.
+    QSessionManager *m_sessionManager = nullptr;
 };
 
 // The application object, for handlers: app()->guard([&] { ... });

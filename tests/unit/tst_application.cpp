@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 #include <QWidget>
 
 #include <csignal>
@@ -17,6 +18,8 @@ private slots:
     void guardEndsHandlerAtFailingStep();
     void minimiseAndRestoreAreStates();
     void terminationSignalArrivesOnTheEventLoop();
+    void quitEventIsATerminationRequest();
+    void terminateBeforeTheLoopEndsTheProgram();
 };
 
 void ApplicationTest::errorTextEndsWithFullStop_data() {
@@ -89,6 +92,43 @@ void ApplicationTest::terminationSignalArrivesOnTheEventLoop() {
     QSignalSpy requested(&application, &Application::terminationRequested);
     ::raise(SIGTERM);
     QTRY_COMPARE(requested.size(), 1);
+}
+
+// The session manager's "die" comes as Qt's quit event. It asks for the end like a signal; Qt's own
+// answer (close the visible windows, leave the loop) would skip the save.
+void ApplicationTest::quitEventIsATerminationRequest() {
+    Application application;
+    application.watchTerminationSignals();
+    QSignalSpy requested(&application, &Application::terminationRequested);
+    QTimer::singleShot(0, qApp, [] {
+        QEvent quit(QEvent::Quit);
+        QCoreApplication::sendEvent(qApp, &quit);
+        // Reached only when the quit event left the loop running.
+        QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(7); });
+    });
+    QCOMPARE(application.exec(), 7);
+    QCOMPARE(requested.size(), 1);
+
+    // Once the program is ending, a quit event asks nothing more.
+    application.terminate();
+    QEvent quit(QEvent::Quit);
+    QCoreApplication::sendEvent(qApp, &quit);
+    QCOMPARE(requested.size(), 1);
+    QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); }); // clears the end for the next test
+    QCoreApplication::exec();
+}
+
+// QCoreApplication::exit() before the loop runs does nothing; terminate() ends the program still.
+void ApplicationTest::terminateBeforeTheLoopEndsTheProgram() {
+    Application application;
+    QSignalSpy terminating(&application, &Application::terminating);
+    application.terminate();
+    application.terminate();
+    QCOMPARE(terminating.size(), 1);
+    QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(3); }); // only if the loop ran
+    QCOMPARE(application.exec(), 0);
+    QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
+    QCoreApplication::exec();
 }
 
 QTEST_MAIN(ApplicationTest)

@@ -1,7 +1,44 @@
 #include "platform/core/CodePage.h"
 
+#include <QFile>
+#include <QProcess>
 #include <QSet>
+#include <QTemporaryDir>
 #include <QTest>
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+// The note's last save runs from an atexit handler when the display goes away, and the tables are often
+// built only after that handler was registered. Run as a child (CODEPAGE_AT_EXIT names a file), this
+// program registers such a handler first, builds the Cyrillic table, and exits; the handler writes
+// what the table makes of a Cyrillic word.
+QString s_atExitFile;
+
+void encodeAtExit() {
+    QByteArray bytes;
+    const CodePage cyrillic = CodePage::forCharset(204);
+    const QString word = QStringLiteral(u"\u0416\u0443\u043A"); // "Zhuk" in Cyrillic letters
+    if (cyrillic.keeps(word))
+        cyrillic.encode(word, bytes);
+    QFile out(s_atExitFile);
+    if (out.open(QIODevice::WriteOnly))
+        out.write(bytes.toHex());
+}
+
+const bool s_atExitChild = [] {
+    s_atExitFile = qEnvironmentVariable("CODEPAGE_AT_EXIT");
+    if (s_atExitFile.isEmpty())
+        return false;
+    std::atexit(encodeAtExit);
+    if (CodePage::forCharset(204).number() != 1251)
+        std::fprintf(stderr, "no Windows-1251 here\n");
+    std::exit(0);
+}();
+
+} // namespace
 
 class TestCodePage : public QObject {
     Q_OBJECT
@@ -14,6 +51,7 @@ private slots:
     void keeps();
     void fileText_data();
     void fileText();
+    void tablesOutliveExitHandlers();
 };
 
 void TestCodePage::codePages_data() {
@@ -143,6 +181,23 @@ void TestCodePage::fileText() {
     const TextEncoding encoding = detectEncoding(bytes);
     QCOMPARE(encoding == TextEncoding::Legacy, legacy);
     QCOMPARE(decodeText(bytes, encoding, CodePage::forCharset(204)), text);
+}
+
+void TestCodePage::tablesOutliveExitHandlers() {
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("bytes"));
+    QProcess child;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("CODEPAGE_AT_EXIT"), file);
+    child.setProcessEnvironment(environment);
+    child.setProcessChannelMode(QProcess::ForwardedChannels);
+    child.start(QCoreApplication::applicationFilePath(), {});
+    QVERIFY(child.waitForFinished(60000));
+    QCOMPARE(child.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(child.exitCode(), 0);
+    QFile bytes(file);
+    QVERIFY(bytes.open(QIODevice::ReadOnly));
+    QCOMPARE(bytes.readAll(), QByteArray("c6f3ea")); // the word in Windows-1251
 }
 
 QTEST_GUILESS_MAIN(TestCodePage)

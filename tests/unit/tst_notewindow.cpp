@@ -34,6 +34,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <csignal>
 #include <memory>
 
 namespace {
@@ -94,6 +95,10 @@ private slots:
     void exitSavesFirst();
     void endRequestSavesOrStays_data();
     void endRequestSavesOrStays();
+    void sessionDieSavesTheHiddenNote();
+    void endRequestBeforeTheLoopEndsTheProgram();
+    void okReleasesTheHotKeysBeforeTheStart_data();
+    void okReleasesTheHotKeysBeforeTheStart();
     void hotKeysConfiguredFromSettings();
     void hotKeysAskedTogetherShowFirst_data();
     void hotKeysAskedTogetherShowFirst();
@@ -573,14 +578,16 @@ void NoteWindowTest::exitSavesFirst() {
     QSignalSpy terminating(&p.application, &Application::terminating);
     p.memo()->selectAll();
     QTest::keyClicks(p.memo(), QStringLiteral("typed"));
-    p.form1->Exit1Click();
-    QCOMPARE(readAll(p.dataPath()), QByteArray("typed"));
-    QCOMPARE(terminating.size(), 1);
 
     // When the save fails the program keeps running, and says why.
-    QFile::remove(p.dataPath());
     QVERIFY(QDir(p.folder).mkdir(QStringLiteral("data.bwk")));
     p.form1->Exit1Click();
+    QCOMPARE(terminating.size(), 0);
+    QCOMPARE(p.errors.size(), 1);
+
+    QVERIFY(QDir(p.folder).rmdir(QStringLiteral("data.bwk")));
+    p.form1->Exit1Click();
+    QCOMPARE(readAll(p.dataPath()), QByteArray("typed"));
     QCOMPARE(terminating.size(), 1);
     QCOMPARE(p.errors.size(), 1);
 }
@@ -626,6 +633,98 @@ void NoteWindowTest::endRequestSavesOrStays() {
         QCOMPARE(readAll(p.dataPath()), QByteArray("unsaved"));
         QCOMPARE(terminating.size(), 1);
         QVERIFY(p.errors.isEmpty());
+    }
+}
+
+// The session manager's "die" arrives as Qt's quit event, which Qt answers by closing the visible
+// windows only: the note, hidden in the tray, must still be saved before the program ends.
+void NoteWindowTest::sessionDieSavesTheHiddenNote() {
+    Program p;
+    p.application.watchTerminationSignals();
+    writeFile(p.settingsPath(), "[settings]\r\nminimize=0\r\n");
+    p.start();
+    QSignalSpy terminating(&p.application, &Application::terminating);
+    p.memo()->selectAll();
+    QTest::keyClicks(p.memo(), QStringLiteral("typed"));
+    p.form1->hide(); // as in the tray
+    QEvent quit(QEvent::Quit);
+    QCoreApplication::sendEvent(qApp, &quit);
+    QCOMPARE(readAll(p.dataPath()), QByteArray("typed"));
+    QCOMPARE(terminating.size(), 1);
+
+    // A second request while the program ends writes nothing more.
+    QFile::remove(p.dataPath());
+    QCoreApplication::sendEvent(qApp, &quit);
+    QVERIFY(!QFile::exists(p.dataPath()));
+    QCOMPARE(terminating.size(), 1);
+}
+
+// A request to end that comes before the run loop (SIGTERM while the start-up error message is open)
+// ends the program: the run loop then never starts.
+void NoteWindowTest::endRequestBeforeTheLoopEndsTheProgram() {
+    Program p;
+    p.application.watchTerminationSignals();
+    writeFile(p.settingsPath(),
+              "[settings]\r\nminimize=0\r\nhot1a=1\r\nhot1=49230\r\nhot2a=1\r\nhot2=120\r\n");
+    p.start();
+    QCOMPARE(p.hotKeys->live.size(), 2u);
+    p.memo()->selectAll();
+    QTest::keyClicks(p.memo(), QStringLiteral("typed"));
+
+    // A modal message's loop, as the start-up error runs it; the signal is delivered there.
+    QEventLoop modal;
+    QTimer::singleShot(0, &modal, [] { ::raise(SIGTERM); });
+    QTimer::singleShot(30000, &modal, [&modal] { modal.exit(1); }); // only if nothing ends it
+    QCOMPARE(modal.exec(), 0);
+    QCOMPARE(readAll(p.dataPath()), QByteArray("typed"));
+    QVERIFY(p.hotKeys->live.empty());
+    QVERIFY(!p.child<QTimer>("AutosaveTimer")->isActive());
+
+    // The run loop that main starts next returns at once.
+    QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(3); });
+    QCOMPARE(p.application.exec(), 0);
+}
+
+void NoteWindowTest::okReleasesTheHotKeysBeforeTheStart_data() {
+    QTest::addColumn<bool>("startSucceeds");
+    QTest::newRow("the new instance starts") << true;
+    QTest::newRow("it cannot be started") << false;
+}
+
+// The options' OK lets go of the hotkeys before it starts the new instance, which grabs them at its
+// start, and takes them back when that start fails.
+void NoteWindowTest::okReleasesTheHotKeysBeforeTheStart() {
+    QFETCH(bool, startSucceeds);
+    Program p;
+    writeFile(p.settingsPath(),
+              "[settings]\r\nminimize=0\r\nhot1a=1\r\nhot1=49230\r\nhot2a=1\r\nhot2=120\r\n");
+    p.start();
+    QCOMPARE(p.hotKeys->live.size(), 2u);
+    p.memo()->selectAll();
+    QTest::keyClicks(p.memo(), QStringLiteral("typed"));
+    std::size_t heldAtStart = 99;
+    QByteArray noteAtStart;
+    p.form2->setProgramStarter([&](const QString &) {
+        heldAtStart = p.hotKeys->live.size();
+        noteAtStart = readAll(p.dataPath());
+        return startSucceeds;
+    });
+    QTest::mouseClick(p.form2->findChild<QPushButton *>(QStringLiteral("Button4")), Qt::LeftButton);
+
+    QCOMPARE(heldAtStart, 0u);
+    QCOMPARE(noteAtStart, QByteArray("typed"));
+    QCOMPARE(p.terminated, startSucceeds);
+    if (startSucceeds) {
+        QVERIFY(p.hotKeys->live.empty());
+        QVERIFY(p.errors.isEmpty());
+    } else {
+        // Taken back as they were: show Ctrl+Alt+N, hide F9.
+        QCOMPARE(p.hotKeys->live.size(), 2u);
+        QCOMPARE(p.errors.size(), 1);
+        QVERIFY(p.errors.at(0).startsWith(QStringLiteral("Unable to start ")));
+        auto *show = p.child<GlobalHotKey>("fisHotKey1");
+        auto *hide = p.child<GlobalHotKey>("fisHotKey2");
+        QVERIFY(show->isRegistered() && hide->isRegistered());
     }
 }
 

@@ -81,8 +81,12 @@ struct Options {
             started << program;
             return startSucceeds;
         });
-        // As the note window saves the note.
-        form->setNoteWriter([this] { writeNoteFile(dataPath(), memo.text(), NoteEncoding()); });
+        // As the note window ends the program: the note saved first, then the new instance started.
+        form->setRestarter([this](const std::function<void()> &start) {
+            writeNoteFile(dataPath(), memo.text(), NoteEncoding());
+            start();
+            application.terminate();
+        });
     }
     ~Options() {
         // terminate() ended the run loop, which makes every later exec() return at once; running the
