@@ -12,7 +12,7 @@ test: DEPS = build run display test fuzz
 bench: DEPS = build run display test bench
 fuzz: DEPS = build fuzz
 
-.PHONY: all deps configure build run test bench fuzz install uninstall clean
+.PHONY: all deps configure build run test bench fuzz install uninstall clean test-debian13
 
 all: build
 
@@ -40,7 +40,12 @@ test: deps
 	$(if $(CI),cmake --build $(BUILD)-nox11 -j$(JOBS) --target blotwick)
 	cd $(BUILD) && ctest --output-on-failure -j1 --timeout 300
 	FUZZ_BUILD=$(abspath $(BUILD))-fuzz JOBS=$(JOBS) CMAKE_FLAGS="$(CMAKE_FLAGS)" scripts/fuzz --check
-	JOBS=$(JOBS) scripts/sanitize
+	$(if $(filter 0,$(SANITIZE)),@echo "make test: the sanitizer pass is left out (SANITIZE=0)",JOBS=$(JOBS) scripts/sanitize)
+
+# The whole `make test` once more on Debian 13 (Qt 6.8, gcc 14), in a chroot kept under
+# $XDG_CACHE_HOME/blotwick/ (scripts/test-debian13 says how); needs root or sudo.
+test-debian13:
+	JOBS=$(JOBS) scripts/test-debian13
 
 bench: build
 	BUILD=$(BUILD) scripts/bench

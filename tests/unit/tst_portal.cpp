@@ -83,8 +83,7 @@ public:
 
     // Called on QtDBus's own thread: the work is done on the test's.
     bool handleMessage(const QDBusMessage &message, const QDBusConnection &) override {
-        QMetaObject::invokeMethod(
-            this, [this, message] { handle(message); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(this, [this, message] { handle(message); }, Qt::QueuedConnection);
         return true;
     }
 
