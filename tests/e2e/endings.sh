@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
+# How the program ends, where it is not asked through its own windows.
 # The desktop session's requests, from a session manager of the tests' own (XSMP, as GNOME's, KDE's and
 # Xfce's speak it to X11 programs): a "save yourself", which comes at the start of every logout, saves
 # the note and nothing more, so when the user cancels the logout the program runs on with its hotkeys;
 # "die" ends the program with the note saved, also while the note is hidden in the tray. A save that
 # fails is shown only where the session manager lets the program ask the user; otherwise it goes to
 # standard error, and either way the session manager gets its answer.
+# The X server gone: the note, in a Windows code page, is saved on the way out in that code page.
 . "$(dirname "$0")/lib.sh"
 e2e_setup "$1"
 start_tray
@@ -130,4 +132,21 @@ kill -TERM "$APP_PID"
 check "SIGTERM ends the program" wait_for 15 app_ended
 # (The note file was a folder at start, so the note began with the welcome text.)
 check "with the note saved" test "$(tail -c 5 "$APP_DIR/data.bwk")" = " four"
+
+# ---- The X server gone (last: the display goes with it). Qt ends the program with exit(); the note,
+# read in Windows-1251 (the settings' Cyrillic character set), is written on the way out in
+# Windows-1251, not as UTF-8.
+unset SESSION_MANAGER
+printf '[settings]\r\nminimize=0\r\ncursormove=0\r\ncharset=204\r\n' >"$APP_DIR/settings.bwk"
+printf '\xc6\xf3\xea' >"$APP_DIR/data.bwk"
+start_app
+wait_note_window
+wait_tray_icon
+check "the note is shown" wait_for 5 is_viewable "$NOTE"
+typed "!"
+marker
+kill -KILL "${E2E_PIDS[0]}"
+log "killed the X server"
+check "the program ends without its X server" wait_for 20 app_ended
+check "what was typed is saved in the note's code page" hex_is "$APP_DIR/data.bwk" c6f3ea21
 log "PASS"
