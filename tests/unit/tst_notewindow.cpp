@@ -2,6 +2,7 @@
 // minimising goes to the task bar; the tray itself is covered by the desktop tests).
 #include "about/AboutWindow.h"
 #include "note/Deleteaskdlg.h"
+#include "note/NoteSaver.h"
 #include "note/QuilletWindow.h"
 #include "options/OptionsWindow.h"
 #include "persistence/NoteFile.h"
@@ -28,10 +29,12 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QScreen>
+#include <QSemaphore>
 #include <QSignalSpy>
 #include <QStyleHints>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 #include <QTimer>
 
 #include <csignal>
@@ -97,6 +100,7 @@ private slots:
     void endRequestSavesOrStays();
     void sessionDieSavesTheHiddenNote();
     void endRequestBeforeTheLoopEndsTheProgram();
+    void abruptEndWaitsForTheWorker();
     void okReleasesTheHotKeysBeforeTheStart_data();
     void okReleasesTheHotKeysBeforeTheStart();
     void hotKeysConfiguredFromSettings();
@@ -683,6 +687,34 @@ void NoteWindowTest::endRequestBeforeTheLoopEndsTheProgram() {
     // The run loop that main starts next returns at once.
     QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(3); });
     QCOMPARE(p.application.exec(), 0);
+}
+
+// When the display goes away, the last save runs on the process's way out: a count still running on the
+// worker is waited for, since the process's statics go right after.
+void NoteWindowTest::abruptEndWaitsForTheWorker() {
+    Program p;
+    writeFile(p.settingsPath(), "[settings]\r\nminimize=0\r\n");
+    p.start();
+    auto *saver = p.form1->findChild<NoteSaver *>(QStringLiteral("NoteSaver"));
+    QVERIFY(saver);
+    QSemaphore counting;
+    QAtomicInt finished = 0;
+    const QMetaObject::Connection slowCount = connect(
+        saver, &NoteSaver::counted, saver,
+        [&](quint64, qsizetype) {
+            counting.release();
+            QThread::msleep(500); // still counting while the note is saved
+            finished.storeRelease(1);
+        },
+        Qt::DirectConnection);
+    p.memo()->selectAll();
+    QTest::keyClicks(p.memo(), QStringLiteral("typed"));
+    p.form1->Timer2Timer(); // the hint's count starts on the worker
+    QVERIFY(counting.tryAcquire(1, 30000));
+    p.form1->endAbruptly();
+    QCOMPARE(finished.loadAcquire(), 1);
+    QCOMPARE(readAll(p.dataPath()), QByteArray("typed"));
+    disconnect(slowCount);
 }
 
 void NoteWindowTest::okReleasesTheHotKeysBeforeTheStart_data() {

@@ -1,8 +1,12 @@
 #!/usr/bin/env bash
+# How the program ends, where it is not asked through its own windows.
 # The desktop session's requests, from a session manager of the tests' own (XSMP, as GNOME's, KDE's and
 # Xfce's speak it to X11 programs): a "save yourself", which comes at the start of every logout, saves
 # the note and nothing more, so when the user cancels the logout the program runs on with its hotkeys;
-# "die" ends the program with the note saved, also while the note is hidden in the tray.
+# "die" ends the program with the note saved, also while the note is hidden in the tray. A save that
+# fails is shown only where the session manager lets the program ask the user; otherwise it goes to
+# standard error, and either way the session manager gets its answer.
+# The X server gone: the note, in a Windows code page, is saved on the way out in that code page.
 . "$(dirname "$0")/lib.sh"
 e2e_setup "$1"
 start_tray
@@ -36,6 +40,7 @@ typed() { # typed TEXT : types at the end of the shown note
     xdotool key ctrl+End
     xdotool type --delay 5 "$1"
 }
+no_error_box() { ! error_box >/dev/null; }
 exit_status() {
     APP_STATUS=0
     wait "$APP_PID" 2>/dev/null || APP_STATUS=$?
@@ -94,4 +99,54 @@ check "the program ends when the session dies" wait_for 15 app_ended
 exit_status
 check "normally (status $APP_STATUS)" test "$APP_STATUS" = 0
 check "with what was typed after the save request" note_is "old note one two three"
+
+# ---- A save request that cannot be met: the note file is a folder.
+rm "$APP_DIR/data.bwk"
+mkdir "$APP_DIR/data.bwk"
+start_session
+start_app
+wait_note_window
+wait_tray_icon
+check "the program joins the third session" wait_for 10 said registered
+typed " four"
+marker
+send "save none"
+check "a failed save answers a session manager that allows no questions" \
+    wait_for 10 said "save-yourself-done 1"
+check "without a message box" no_error_box
+check "and says why on standard error" grep -q "^Blotwick: Cannot create file .*data.bwk" "$APP_LOG"
+send cancel
+send save
+check "where questions are allowed, the program asks to interact" wait_for 10 said interact-request
+check "and shows the failure" wait_for 10 error_box
+check "the session manager waits meanwhile" test "$(grep -c '^save-yourself-done' "$SM_OUT")" = 1
+box=$(error_box)
+xdotool mousemove --window "$box" 20 20
+xdotool key Return
+check "the box goes with Return" wait_for 5 bash -c "! xwininfo -id $box 2>/dev/null | grep -q IsViewable"
+check "then the program is done interacting" wait_for 10 said interact-done
+check "and answers" wait_for 10 said "save-yourself-done 1" 2
+send cancel
+rmdir "$APP_DIR/data.bwk"
+kill -TERM "$APP_PID"
+check "SIGTERM ends the program" wait_for 15 app_ended
+# (The note file was a folder at start, so the note began with the welcome text.)
+check "with the note saved" test "$(tail -c 5 "$APP_DIR/data.bwk")" = " four"
+
+# ---- The X server gone (last: the display goes with it). Qt ends the program with exit(); the note,
+# read in Windows-1251 (the settings' Cyrillic character set), is written on the way out in
+# Windows-1251, not as UTF-8.
+unset SESSION_MANAGER
+printf '[settings]\r\nminimize=0\r\ncursormove=0\r\ncharset=204\r\n' >"$APP_DIR/settings.bwk"
+printf '\xc6\xf3\xea' >"$APP_DIR/data.bwk"
+start_app
+wait_note_window
+wait_tray_icon
+check "the note is shown" wait_for 5 is_viewable "$NOTE"
+typed "!"
+marker
+kill -KILL "${E2E_PIDS[0]}"
+log "killed the X server"
+check "the program ends without its X server" wait_for 20 app_ended
+check "what was typed is saved in the note's code page" hex_is "$APP_DIR/data.bwk" c6f3ea21
 log "PASS"
