@@ -2,7 +2,7 @@
 # The note keeps to the bottom-right corner when the screen changes size, shown or hidden: on Xorg with
 # the dummy video driver (Xvfb's screen has one fixed size), once without a window manager, where a note
 # left outside a smaller screen stays outside, and once each under metacity and openbox, which pull such
-# windows onto the screen themselves.
+# windows onto the screen themselves. A second screen that becomes the primary one takes the note along.
 . "$(dirname "$0")/lib.sh"
 e2e_prepare "$1"
 vd_start_xorg "$E2E_TMP" "$E2E_DIR/xorg-dummy.conf" || fail "Xorg with the dummy driver did not start"
@@ -61,10 +61,21 @@ run() {
     screen 1920x1080
     check "$label: back at the bottom-right of 1920x1080" settled_at "1636 897"
 
+    # A second screen, to the right, becomes the primary one, and gives that back.
+    xrandr --fb 2944x1080 --output DUMMY1 --mode 1024x768 --pos 1920x0 --primary ||
+        fail "xrandr could not add a second screen"
+    check "$label: at the bottom-right of the new primary screen" settled_at "2660 585"
+    xrandr --output DUMMY0 --primary || fail "xrandr could not make the first screen primary"
+    check "$label: at the bottom-right of the first screen again" settled_at "1636 897"
+    xrandr --output DUMMY1 --off --fb 1920x1080 || fail "xrandr could not remove the second screen"
+    wait_for 5 root_is 1920x1080 || fail "the second screen did not go"
+
     kill -TERM "$APP_PID"
     wait_for 10 app_ended || fail "the program did not end"
 }
 
+# The second screen's size.
+xrandr --addmode DUMMY1 1024x768 || fail "xrandr could not give the second output a mode"
 run "no window manager"
 for wm in metacity openbox; do
     vd_start_wm "$wm" || fail "$wm did not start"
