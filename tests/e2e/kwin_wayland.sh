@@ -2,7 +2,8 @@
 # The hotkeys in KDE Plasma 5.27's own Wayland session: kwin_wayland on a virtual output with XWayland
 # (QPainter compositing), which hosts kglobalaccel itself, and Debian's xdg-desktop-portal and
 # xdg-desktop-portal-kde started by the bus. The program runs on KWin's XWayland and binds through the
-# portal; the shortcuts are invoked over kglobalaccel's D-Bus interface (XTEST into XWayland never reaches
+# portal; the shortcuts are invoked over kglobalaccel's D-Bus interface and pressed as real keys through
+# KWin's fake-input protocol (tests/e2e/fakekey, where it was built; XTEST into XWayland never reaches
 # KWin's shortcuts).
 #
 # /usr/bin/kwin_wayland carries the file capability cap_sys_resource, which these machines do not
@@ -18,6 +19,7 @@ if [ ! -x "$KWIN" ] || [ "$(id -u)" != 0 ] || ! unshare -m true 2>/dev/null; the
 fi
 e2e_prepare "$1"
 KGA="/usr/bin/python3 $E2E_DIR/kglobalaccel.py"
+FAKEKEY=$(dirname "$BLOTWICK_BIN")/tests/e2e/fakekey
 export XDG_STATE_HOME="$E2E_TMP/state" XDG_CURRENT_DESKTOP=KDE XDG_SESSION_TYPE=wayland
 start_service_bus
 
@@ -30,7 +32,7 @@ exec sleep 3600
 EOF
 chmod +x "$E2E_TMP/session.sh"
 SOCKET="blotwick-kwin-$$"
-KWIN_COMPOSE=Q "${_vd_tied[@]}" unshare -m sh -c \
+KWIN_COMPOSE=Q KWIN_WAYLAND_NO_PERMISSION_CHECKS=1 "${_vd_tied[@]}" unshare -m sh -c \
     "mount --bind '$E2E_TMP/kwin_wayland' '$KWIN' && exec '$KWIN' --virtual --xwayland --width 1280 \
      --height 1024 --socket '$SOCKET' --no-lockscreen --no-kactivities --exit-with-session '$E2E_TMP/session.sh'" \
     >"$E2E_TMP/kwin.log" 2>&1 &
@@ -73,6 +75,16 @@ check "invokeShortcut(hide) hides the note" wait_for 10 is_unmapped "$NOTE"
 check "and saves it" wait_for 5 saved_hello
 $KGA invoke show
 check "invokeShortcut(show) shows it again" wait_for 10 is_viewable "$NOTE"
+if [ -x "$FAKEKEY" ]; then
+    rm "$APP_DIR/data.bwk"
+    "$FAKEKEY" 29 56 35 || fail "KWin took no fake key presses"
+    check "Ctrl+Alt+H pressed through KWin hides the note" wait_for 10 is_unmapped "$NOTE"
+    check "and saves it" wait_for 5 saved_hello
+    "$FAKEKEY" 29 56 49 || fail "KWin took no fake key presses"
+    check "Ctrl+Alt+N pressed through KWin shows it again" wait_for 10 is_viewable "$NOTE"
+else
+    log "no real key presses: tests/e2e/fakekey was not built (libwayland-dev, plasma-wayland-protocols)"
+fi
 check "BindShortcuts was not called" test "$(portal_calls BindShortcuts)" = 0
 check "no fall-back to key grabs" bash -c "! grep -q 'X11 key grab' '$APP_LOG'"
 stop_app
