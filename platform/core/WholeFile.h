@@ -44,6 +44,11 @@ public:
     // open(), write(bytes) and commit() in one.
     bool writeAll(QByteArrayView bytes);
 
+    // A folder that may not exist yet, such as the user's data folder before the note's first save:
+    // the first write of a file in it makes it, and any missing folder above it, private to the user
+    // (0700). One such folder per process; an empty path sets none.
+    static void makeFolderOnFirstWrite(const QString &folder);
+
     Step failedStep() const { return m_failed; }
     // The system's text for the cause of the failure ("Permission denied", "No space left on device").
     const QString &cause() const { return m_cause; }
