@@ -64,10 +64,12 @@ cmp -s "$tmp/stage/usr/share/applications/org.blotwick.Blotwick.desktop" "$entry
     fail "the installed menu entry is not the system's"
 ok "cmake --install --prefix /usr with DESTDIR puts each file in its place"
 
-# The same rules find the desktop's data where the desktop looks: the entry names the metadata's
-# launchable, the icon the entry names is in the theme.
+# The desktop finds them together: the metadata's launchable is the installed menu entry, and the
+# icon the entry names is in the theme.
 out=$(appstreamcli validate-tree --no-net --no-color "$tmp/stage" 2>&1) || fail "appstreamcli validate-tree: $out"
-ok "appstreamcli finds the metadata, the menu entry and the icon of the installed tree"
+icon=$(sed -n 's/^Icon=//p' "$entry")
+[ -s "$tmp/stage/usr/share/icons/hicolor/48x48/apps/$icon.png" ] || fail "no icon named $icon in the theme"
+ok "appstreamcli finds the metadata's menu entry in the installed tree, and the entry's icon is there"
 
 cmake --install "$build" --prefix "$tmp/other" >/dev/null
 [ -x "$tmp/other/bin/blotwick" ] && [ -s "$tmp/other/share/metainfo/org.blotwick.Blotwick.metainfo.xml" ] ||
