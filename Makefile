@@ -11,8 +11,10 @@ test: DEPS = build run display test fuzz
 # The benchmark's table is drawn by the helper scripts' python3, which comes with the test group.
 bench: DEPS = build run display test bench
 fuzz: DEPS = build fuzz
+# The package is built with the build group and checked with the packaging tools of the test group.
+deb: DEPS = build test
 
-.PHONY: all deps configure build run test bench fuzz install uninstall clean test-debian13
+.PHONY: all deps configure build run test bench fuzz install uninstall deb clean test-debian13
 
 all: build
 
@@ -59,6 +61,10 @@ install: build
 
 uninstall:
 	scripts/uninstall
+
+# The Debian package, checked by lintian, in DEB_DIR (build-deb/ by default).
+deb: deps
+	JOBS=$(JOBS) scripts/deb
 
 clean:
 	rm -rf $(BUILD)

@@ -2,6 +2,8 @@
 #include "note/Deleteaskdlg.h"
 #include "note/QuilletWindow.h"
 #include "options/OptionsWindow.h"
+#include "platform/core/NoteFolder.h"
+#include "platform/core/WholeFile.h"
 #include "platform/desktop/Accessible.h"
 #include "platform/desktop/Application.h"
 #include "platform/desktop/Fonts.h"
@@ -53,8 +55,16 @@ int main(int argc, char *argv[]) {
 
     QApplication qtApp(argc, argv);
 
-    // Both files live beside the executable, whatever the working directory.
-    const QString folder = QDir(QCoreApplication::applicationDirPath()).absolutePath() + u'/';
+    // Both files live beside the executable, whatever the working directory, or in the user's data
+    // folder where the executable's folder is not the user's to write.
+    const NoteFolder &noteFolder = NoteFolder::ofThisProgram();
+    const QString folder = noteFolder.path();
+    if (noteFolder.place() == NoteFolder::Place::UserData) {
+        WholeFile::makeFolderOnFirstWrite(folder);
+        std::fprintf(stderr, "Blotwick: %s cannot be written; the note and settings are kept in %s.\n",
+                     qPrintable(QDir::toNativeSeparators(QCoreApplication::applicationDirPath())),
+                     qPrintable(QDir::toNativeSeparators(folder)));
+    }
 
     // One note, one program: when this folder's note is open already, that instance shows it and this
     // start ends before it reads or writes anything. Destroyed last, so the claim lasts until the windows

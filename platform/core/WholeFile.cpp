@@ -1,7 +1,9 @@
 #include "platform/core/WholeFile.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMutex>
 #include <QSaveFile>
 
 #include <cerrno>
@@ -89,7 +91,41 @@ void closeHandle([[maybe_unused]] int handle) {
 #endif
 }
 
+QMutex s_folderOnFirstWriteLock;
+QString s_folderOnFirstWrite; // clean, without a trailing separator
+
+QString folderOnFirstWrite() {
+    const QMutexLocker locker(&s_folderOnFirstWriteLock);
+    return s_folderOnFirstWrite;
+}
+
+// Makes folder and the missing folders above it, each private to the user; the cause when that fails.
+bool makePrivateFolders(const QString &folder, QString &cause) {
+    if (QFileInfo(folder).isDir())
+        return true;
+    const qsizetype cut = folder.lastIndexOf(u'/');
+    if (cut > 0 && !makePrivateFolders(folder.left(cut), cause))
+        return false;
+#ifdef Q_OS_UNIX
+    if (::mkdir(QFile::encodeName(folder).constData(), 0700) != 0 && errno != EEXIST) {
+        cause = qt_error_string(errno);
+        return false;
+    }
+#else
+    if (!QDir().mkdir(folder)) {
+        cause = qt_error_string(EACCES);
+        return false;
+    }
+#endif
+    return true;
+}
+
 } // namespace
+
+void WholeFile::makeFolderOnFirstWrite(const QString &folder) {
+    const QMutexLocker locker(&s_folderOnFirstWriteLock);
+    s_folderOnFirstWrite = folder.isEmpty() ? QString() : QDir::cleanPath(QDir(folder).absolutePath());
+}
 
 WholeFile::WholeFile(QString path, Mode mode)
     : m_path(std::move(path))
@@ -123,6 +159,12 @@ bool WholeFile::fail(Step step, QString cause) {
 
 bool WholeFile::open() {
     const bool isNew = !QFileInfo::exists(m_path);
+    if (const QString folder = folderOnFirstWrite(); !folder.isEmpty()) {
+        const QString mine = QFileInfo(m_path).absolutePath();
+        QString cause;
+        if (mine == folder && !makePrivateFolders(folder, cause))
+            return fail(Step::Create, cause);
+    }
     m_file = std::make_unique<QSaveFile>(m_path);
     m_file->setDirectWriteFallback(m_mode == Mode::ReplaceOrInPlace);
     if (!m_file->open(QIODevice::WriteOnly))

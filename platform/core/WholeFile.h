@@ -51,6 +51,11 @@ public:
     // open(), write(bytes) and commit() in one.
     bool writeAll(QByteArrayView bytes);
 
+    // A folder that may not exist yet, such as the user's data folder before the note's first save:
+    // the first write of a file in it makes it, and any missing folder above it, private to the user
+    // (0700). One such folder per process; an empty path sets none.
+    static void makeFolderOnFirstWrite(const QString &folder);
+
     Step failedStep() const { return m_failed; }
     // The file as the commit left it in place: the stamp a later look compares against.
     const FileStamp &written() const { return m_written; }

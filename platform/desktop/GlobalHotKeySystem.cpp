@@ -1,7 +1,7 @@
+#include "platform/core/NoteFolder.h"
 #include "platform/desktop/GlobalHotKeyBackend.h"
 #include "platform/desktop/portal/GlobalHotKeyPortal.h"
 
-#include <QCoreApplication>
 #include <QDBusConnection>
 #include <QDir>
 
@@ -30,7 +30,9 @@ std::shared_ptr<GlobalHotKey::Backend> GlobalHotKey::Backend::system() {
     std::shared_ptr<Backend> backend = shared.lock();
     if (!backend) {
         if (isWaylandSession()) {
-            const QString folder = QDir(QCoreApplication::applicationDirPath()).absolutePath() + u'/';
+            // The session and the record follow the note's folder, as the hotkeys themselves do (they
+            // are kept in its settings): one note, one portal session.
+            const QString folder = NoteFolder::ofThisProgram().path();
             backend = std::make_shared<portal::PortalBackend>(QDBusConnection::sessionBus(),
                                                               portal::Place{folder, stateFolder()},
                                                               &hotkey::makeGrabBackend);

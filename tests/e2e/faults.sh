@@ -147,13 +147,13 @@ end_app
 check "SIGTERM ended the program normally" test "$APP_STATUS" = 0
 check_no_reports
 
-# ---- A read-only program folder: the save is refused and the old note stays whole; a note file that
-# is itself writable is written in place.
+# ---- A read-only program folder keeps the note in the user's data folder. Where that folder too refuses
+# new files, the save is refused and the old note stays whole; a note file that is itself writable is
+# written in place.
 fresh_app_dir "$E2E_TMP/read-only"
-printf 'old note' >"$APP_DIR/data.bwk"
 RUN_AS=""
 if [ "$(id -u)" = 0 ]; then
-    # Root writes anywhere: the program runs as an ordinary user for whom the folder is read-only.
+    # Root writes anywhere: the program runs as an ordinary user for whom the folders are read-only.
     if command -v setpriv >/dev/null && id nobody >/dev/null 2>&1; then
         RUN_AS=nobody
     else
@@ -161,28 +161,34 @@ if [ "$(id -u)" = 0 ]; then
     fi
 fi
 if [ "$(id -u)" != 0 ] || [ -n "$RUN_AS" ]; then
-    chmod 0644 "$APP_DIR/data.bwk" "$APP_DIR/settings.bwk"
-    chmod 0555 "$APP_DIR"
-    [ -z "$RUN_AS" ] && chmod 0444 "$APP_DIR/data.bwk"
+    if [ -n "$RUN_AS" ]; then NOTE_DIR=$E2E_TMP/home-$RUN_AS/.local/share/blotwick; else NOTE_DIR=$HOME/.local/share/blotwick; fi
+    mkdir -p "$NOTE_DIR"
+    mv "$APP_DIR/settings.bwk" "$NOTE_DIR/settings.bwk"
+    printf 'old note' >"$NOTE_DIR/data.bwk"
+    # The user owns the note's folder (start_app_as hands the home over), so the modes alone refuse.
+    chmod 0644 "$NOTE_DIR/settings.bwk"
+    chmod 0444 "$NOTE_DIR/data.bwk"
+    chmod 0555 "$APP_DIR" "$NOTE_DIR"
     start_app_as "$RUN_AS"
     wait_note_window
     wait_tray_icon
     check "the program starts in a read-only folder" wait_for 5 is_viewable "$NOTE"
     type_and_hide "!"
     check "the refused save is reported" wait_for 10 error_box
-    check "the old note is whole" hex_is "$APP_DIR/data.bwk" "$(printf 'old note' | od -An -tx1 | tr -d ' \n')"
-    check "no stray files in the folder" folder_holds "blotwick data.bwk settings.bwk "
+    check "the old note is whole" hex_is "$NOTE_DIR/data.bwk" "$(printf 'old note' | od -An -tx1 | tr -d ' \n')"
+    check "no stray files in the note's folder" test "$(ls -A "$NOTE_DIR" | tr '\n' ' ')" = "data.bwk settings.bwk "
+    check "nothing in the program's folder" folder_holds "blotwick "
     dismiss_error_box
     check "the program keeps running" app_running
-    chmod 0666 "$APP_DIR/data.bwk"
+    chmod 0666 "$NOTE_DIR/data.bwk"
     type_and_hide "?"
     check "a writable note file in a read-only folder is written in place" \
-        wait_for 5 test "$(cat "$APP_DIR/data.bwk")" = "old note!?"
+        wait_for 5 test "$(cat "$NOTE_DIR/data.bwk")" = "old note!?"
     check "without an error" no_error_box
     end_app
     check "SIGTERM ended the program normally" test "$APP_STATUS" = 0
     check_no_reports
-    chmod 0755 "$APP_DIR"
+    chmod 0755 "$APP_DIR" "$NOTE_DIR"
 fi
 
 # ---- A full disk: the program's folder on a small file system of its own, filled up.

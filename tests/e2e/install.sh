@@ -7,7 +7,8 @@ root=$(cd "$(dirname "$0")/../.." && pwd)
 build=$(dirname "$(readlink -f "$1")")
 tmp=$(mktemp -d /tmp/blotwick-install.XXXXXX)
 trap 'rm -rf "$tmp"' EXIT
-prefix="$tmp/my \$HOME \"100%\" \`x\` back\\slash"$'\t'tab
+# No backslash: CMake's install rules take it for a folder separator (scripts/install refuses it).
+prefix="$tmp/my \$HOME \"100%\" \`x\` semi;colon"$'\t'tab
 
 fail() { echo "FAIL: $*"; exit 1; }
 ok() { echo "ok: $*"; }
@@ -97,4 +98,10 @@ BUILD="$build" PREFIX="$prefix" "$root/scripts/install" >/dev/null
 PREFIX="$prefix" "$root/scripts/uninstall" >/dev/null
 [ ! -e "$prefix/opt/blotwick" ] || fail "the empty program folder stayed"
 ok "an empty program folder goes too"
+
+if BUILD="$build" PREFIX="$tmp/back\\slash" "$root/scripts/install" >/dev/null 2>&1; then
+    fail "a prefix with a backslash was taken"
+fi
+[ ! -e "$tmp/back" ] && [ ! -e "$tmp/back\\slash" ] || fail "a refused prefix left files behind"
+ok "a prefix with a backslash is refused, with nothing installed"
 echo PASS

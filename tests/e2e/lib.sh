@@ -73,6 +73,8 @@ e2e_prepare() {
     vd_isolate "$E2E_TMP"
     export XDG_CONFIG_HOME="$E2E_TMP/config"
     export HOME="$E2E_TMP/home"
+    # A program in a read-only folder keeps its note in the data folder under HOME, never the caller's.
+    unset XDG_DATA_HOME
     mkdir -p -m 0700 "$XDG_CONFIG_HOME" "$HOME"
     APP_DIR="$E2E_TMP/app"
     mkdir -p "$APP_DIR"

@@ -26,7 +26,8 @@ inline constexpr char AppId[] = "org.blotwick.Blotwick";
 
 // Where the program stands with the desktop portal, for everything the portal flow has to know.
 struct Place {
-    // The program folder: its hash names the session token and the record of what was bound.
+    // The note's folder (the program folder, or the user's data folder where the program's folder is
+    // read-only): its hash names the session token and the record of what was bound.
     QString programFolder;
     // Where the records of what was bound are kept ($XDG_STATE_HOME/blotwick).
     QString recordFolder;

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QString>
+
+// The folder that holds the note and the settings. Beside the program when this user may write the
+// program's folder (a portable copy, a build, an install into the user's own folders); otherwise, as
+// when the program is installed for the whole system, the user's data folder,
+// $XDG_DATA_HOME/blotwick/ (~/.local/share/blotwick/). The choice is made once, at start, and
+// everything that belongs to the note follows it: the files, the one-instance claim, the desktop
+// portal's session.
+class NoteFolder {
+public:
+    enum class Place {
+        BesideProgram, // the program's own folder
+        UserData,      // the user's data folder, made (0700) at the first save
+    };
+
+    // The folder for a program in programFolder, by the rule above.
+    static NoteFolder choose(const QString &programFolder);
+    // The choice for the running program, made at the first call and kept for the process.
+    static const NoteFolder &ofThisProgram();
+    // $XDG_DATA_HOME/blotwick/ where $XDG_DATA_HOME is an absolute path, otherwise
+    // ~/.local/share/blotwick/. The part of it that exists is given by its canonical path, so that the
+    // folder keeps one name before and after it is made.
+    static QString userDataFolder();
+    // True when this user may make and replace files in the folder (a read-only mount counts as not).
+    static bool isWritable(const QString &folder);
+
+    // The folder, ending in a separator.
+    const QString &path() const { return m_path; }
+    Place place() const { return m_place; }
+
+private:
+    NoteFolder(QString path, Place place);
+
+    QString m_path;
+    Place m_place;
+};
