@@ -37,6 +37,7 @@ found() { [ "$($CLIENT find "$APP_PID" "$1" "$2")" = "$3" ]; }
 present() { $CLIENT find "$APP_PID" "$1" "$2" >/dev/null; }
 labelled_by() { [ "$($CLIENT labels "$APP_PID" "$1" "$2")" = "$3" ]; }
 note_text_is() { [ "$($CLIENT text "$APP_PID" text Note)" = "$1" ]; }
+note_selection_is() { [ "$($CLIENT selection "$APP_PID" text Note)" = "$1" ]; }
 act() { $CLIENT act "$APP_PID" "$1" "$2" || fail "no $1 \"$2\" to act on"; }
 visible_window() { [ -n "$(xdotool search --all --onlyvisible --pid "$APP_PID" --name "^$1\$" 2>/dev/null)" ]; }
 no_window() { ! visible_window "$1"; }
@@ -140,6 +141,7 @@ check "Alt with a key typed nothing" note_text_is hello
 
 # --- The links' actions, as a screen reader presses them.
 act link Copy
+check "Copy selects the whole note" wait_for 5 note_selection_is 0-5
 focus_note
 xdotool key ctrl+End
 act link Paste
