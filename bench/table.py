@@ -144,6 +144,25 @@ def main():
         "report")
     row("memory at 3 s, 10 MB note: RSS, MiB", "rss.blotwick10mb", "rss.floor", "rss.xpad", "report")
 
+    # 6: a screen reader. What registering costs: the floor registered against the floor as Qt starts by
+    # itself on the same desktop; the CPU time of the first 3 s does not stretch with the machine's load.
+    for measure, goal in (("start", "ms"), ("cpu3s", "CPU ms in the first 3 s")):
+        r = ratio(f"{measure}.floor.a11yon", f"{measure}.floor.a11ybus")
+        row(f"floor registered, bus, no screen reader: {goal}", f"{measure}.floor.a11yon",
+            f"{measure}.floor.a11ybus", goal="<= 1.1x the floor not registered",
+            verdict=at_most(r, 1.1) + ("" if r is None else f" ({r:.2f}x)"), ratios=False)
+    for case, what in (("a11ybus", "accessibility bus, no screen reader"), ("screenreader", "screen reader on")):
+        row(f"start, {what}: ms", f"start.blotwick.{case}", f"start.floor.{case}", goal="report")
+        r = ratio(f"cpu3s.blotwick.{case}", "cpu3s.blotwick")
+        row(f"start, {what}: CPU ms in the first 3 s", f"cpu3s.blotwick.{case}", f"cpu3s.floor.{case}",
+            goal="<= 1.1x without a bus", verdict=at_most(r, 1.1) + ("" if r is None else f" ({r:.2f}x)"))
+        row(f"memory at 3 s, {what}: RSS, MiB", f"rss.blotwick.{case}", f"rss.floor.{case}",
+            goal="<= 1.1x without a bus", verdict=at_most(ratio(f"rss.blotwick.{case}", "rss.blotwick"), 1.1))
+    for case, what in (("x11", "no bus"), ("a11ybus", "bus, no screen reader"), ("screenreader", "screen reader on")):
+        row(f"typing into 10 MB on X11, {what}: longest stall, ms", f"typingstall.{case}",
+            goal="< 16 ms (one frame)", verdict=at_most(med(f"typingstall.{case}"), 16))
+        row(f"typing into 10 MB on X11, {what}: longest UI-thread work, ms", f"typingbusy.{case}", goal="report")
+
     header = ["measure", "Blotwick median (min-max)", "floor", "B/floor", "xpad", "B/xpad", "goal", "verdict"]
     widths = [max(len(str(r[i])) for r in rows + [header]) for i in range(len(header))]
 

@@ -34,8 +34,10 @@ screen_reader true
 
 on_bus() { $CLIENT wait "$APP_PID"; }
 found() { [ "$($CLIENT find "$APP_PID" "$1" "$2")" = "$3" ]; }
+present() { $CLIENT find "$APP_PID" "$1" "$2" >/dev/null; }
 labelled_by() { [ "$($CLIENT labels "$APP_PID" "$1" "$2")" = "$3" ]; }
 note_text_is() { [ "$($CLIENT text "$APP_PID" text Note)" = "$1" ]; }
+note_selection_is() { [ "$($CLIENT selection "$APP_PID" text Note)" = "$1" ]; }
 act() { $CLIENT act "$APP_PID" "$1" "$2" || fail "no $1 \"$2\" to act on"; }
 visible_window() { [ -n "$(xdotool search --all --onlyvisible --pid "$APP_PID" --name "^$1\$" 2>/dev/null)" ]; }
 no_window() { ! visible_window "$1"; }
@@ -121,12 +123,25 @@ check "Esc closes the options" wait_for 5 no_window "Blotwick - Options"
 focus_note
 xdotool key alt+a
 check "Alt+A opens the about window" wait_for 5 visible_window "Blotwick - About"
+# With no web server to ask, the check ends in the error box; the result label still says what it
+# shows, "Please wait...", to a screen reader too.
+act link Check
+check "the check by a screen reader's action ends in an error box" wait_for 20 error_box
+check "which a screen reader finds as an alert" present alert Blotwick
+check "the result reads as the label shows it" present label "Please wait..."
+box=$(error_box)
+xdotool mousemove --window "$box" 20 20
+xdotool key Return
+check "the error box closes" wait_for 5 bash -c "! xdotool search --all --onlyvisible --pid $APP_PID --name '^Blotwick\$' 2>/dev/null | grep -vx $NOTE"
+about=$(xdotool search --all --onlyvisible --pid "$APP_PID" --name '^Blotwick - About$' | head -n 1)
+xdotool mousemove --window "$about" 20 20
 xdotool key Escape
 check "closed again" wait_for 5 no_window "Blotwick - About"
 check "Alt with a key typed nothing" note_text_is hello
 
 # --- The links' actions, as a screen reader presses them.
 act link Copy
+check "Copy selects the whole note" wait_for 5 note_selection_is 0-5
 focus_note
 xdotool key ctrl+End
 act link Paste

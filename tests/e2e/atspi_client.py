@@ -4,6 +4,7 @@
     atspi_client.py wait PID                 until the program is on the accessibility bus
     atspi_client.py find PID ROLE NAME       "role|name|description|actions" of the first match
     atspi_client.py text PID ROLE NAME       the object's text (its Text interface)
+    atspi_client.py selection PID ROLE NAME  "start-end" of its first selection ("none" without one)
     atspi_client.py act PID ROLE NAME        runs the object's first action
     atspi_client.py labels PID ROLE NAME     names of the objects it is labelled by
     atspi_client.py focused PID              "role|name" of the object with the focus
@@ -96,6 +97,13 @@ def main(argv):
     elif command == "text":
         text = node.queryText()
         print(text.getText(0, text.characterCount))
+    elif command == "selection":
+        text = node.queryText()
+        if text.getNSelections() == 0:
+            print("none")
+        else:
+            start, end = text.getSelection(0)
+            print("%d-%d" % (start, end))
     elif command == "act":
         node.queryAction().doAction(0)
     elif command == "labels":

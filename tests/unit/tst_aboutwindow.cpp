@@ -571,6 +571,7 @@ void TestAboutWindow::checkByKeyboardAndScreenReader() {
     QAccessibleInterface *link = QAccessible::queryAccessibleInterface(label("Label9"));
     QCOMPARE(link->role(), QAccessible::Link);
     QCOMPARE(link->text(QAccessible::Name), QStringLiteral("Check"));
+    QVERIFY(link->actionInterface());
     link->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     QTRY_COMPARE(label("Label8")->text(), QStringLiteral("1.0.3"));
     QCOMPARE(QAccessible::queryAccessibleInterface(label("Label8"))->text(QAccessible::Name),

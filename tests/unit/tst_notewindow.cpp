@@ -1032,6 +1032,7 @@ void NoteWindowTest::screenReaderActionRunsTheLink() {
     startWithNote(p);
     QGuiApplication::clipboard()->setText(QStringLiteral("X"));
     QAccessibleInterface *a = QAccessible::queryAccessibleInterface(p.child<QLabel>(qPrintable(link)));
+    QVERIFY(a && a->actionInterface());
     a->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     // Another action name runs nothing.
     a->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
