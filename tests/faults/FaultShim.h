@@ -19,6 +19,8 @@ enum : unsigned {
 // Counts the calls of `kinds` inside `folder` from now on and fails the failAt-th (from 1) with
 // `error`; failAt 0 fails none.
 void faultshim_arm(const char *folder, unsigned kinds, long failAt, int error);
+// After faultshim_arm(), fails the failAt-th call too (a few at most).
+void faultshim_alsoFail(long failAt, int error);
 void faultshim_disarm();
 // The calls counted since faultshim_arm(), and how many were failed.
 long faultshim_calls();
@@ -27,6 +29,7 @@ long faultshim_failures();
 
 struct FaultShim {
     decltype(&faultshim_arm) arm = nullptr;
+    decltype(&faultshim_alsoFail) alsoFail = nullptr;
     decltype(&faultshim_disarm) disarm = nullptr;
     decltype(&faultshim_calls) calls = nullptr;
     decltype(&faultshim_failures) failures = nullptr;
@@ -35,11 +38,13 @@ struct FaultShim {
     static FaultShim get() {
         FaultShim shim;
         shim.arm = reinterpret_cast<decltype(&faultshim_arm)>(dlsym(RTLD_DEFAULT, "faultshim_arm"));
+        shim.alsoFail =
+            reinterpret_cast<decltype(&faultshim_alsoFail)>(dlsym(RTLD_DEFAULT, "faultshim_alsoFail"));
         shim.disarm = reinterpret_cast<decltype(&faultshim_disarm)>(dlsym(RTLD_DEFAULT, "faultshim_disarm"));
         shim.calls = reinterpret_cast<decltype(&faultshim_calls)>(dlsym(RTLD_DEFAULT, "faultshim_calls"));
         shim.failures =
             reinterpret_cast<decltype(&faultshim_failures)>(dlsym(RTLD_DEFAULT, "faultshim_failures"));
         return shim;
     }
-    bool loaded() const { return arm && disarm && calls && failures; }
+    bool loaded() const { return arm && alsoFail && disarm && calls && failures; }
 };

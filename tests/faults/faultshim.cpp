@@ -29,8 +29,10 @@ std::mutex g_arming;
 char g_folder[PATH_MAX] = {};
 std::atomic<size_t> g_folderLength{0};
 std::atomic<unsigned> g_kinds{0};
-std::atomic<long> g_failAt{0};
-std::atomic<int> g_error{0};
+// The calls to fail, by their number, and the error each fails with.
+constexpr int MaxFaults = 8;
+std::atomic<long> g_failAt[MaxFaults];
+std::atomic<int> g_error[MaxFaults];
 std::atomic<long> g_calls{0};
 std::atomic<long> g_failed{0};
 // Descriptors open on a file inside the folder (or on the folder itself).
@@ -70,11 +72,14 @@ bool failNow(unsigned kind) {
     if ((g_kinds.load() & kind) == 0)
         return false;
     const long n = ++g_calls;
-    if (n != g_failAt.load())
-        return false;
-    ++g_failed;
-    errno = g_error.load();
-    return true;
+    for (int i = 0; i < MaxFaults; ++i) {
+        if (g_failAt[i].load() == n) {
+            ++g_failed;
+            errno = g_error[i].load();
+            return true;
+        }
+    }
+    return false;
 }
 
 void track(int fd, bool in) {
@@ -124,17 +129,31 @@ void faultshim_arm(const char *folder, unsigned kinds, long failAt, int error) {
     strcpy(g_folder, resolved);
     g_calls = 0;
     g_failed = 0;
-    g_failAt = failAt;
-    g_error = error;
+    for (int i = 0; i < MaxFaults; ++i)
+        g_failAt[i] = 0;
+    g_failAt[0] = failAt;
+    g_error[0] = error;
     g_kinds = kinds;
     g_folderLength = strlen(g_folder);
+}
+
+void faultshim_alsoFail(long failAt, int error) {
+    const std::lock_guard lock(g_arming);
+    for (int i = 1; i < MaxFaults; ++i) {
+        if (g_failAt[i].load() == 0) {
+            g_error[i] = error;
+            g_failAt[i] = failAt;
+            return;
+        }
+    }
 }
 
 void faultshim_disarm() {
     const std::lock_guard lock(g_arming);
     g_kinds = 0;
     g_folderLength = 0;
-    g_failAt = 0;
+    for (int i = 0; i < MaxFaults; ++i)
+        g_failAt[i] = 0;
 }
 
 long faultshim_calls() {
