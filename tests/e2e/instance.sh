@@ -172,3 +172,20 @@ done
 check "one instance shows its note" wait_for 15 note_windows_are 1
 check "the other starts end" wait_for 15 count_is "$APP_DIR" 1
 check "one instance and one note window remain" one_instance_one_window
+
+# -- Where no claim can be made (no usable runtime folder, and a fallback folder that other users may
+# write into), the program says so and ends, without a window and without writing the note.
+NOCLAIM_DIR="$E2E_TMP/noclaim"
+mkdir -p "$NOCLAIM_DIR" "$E2E_TMP/shared-cache/blotwick"
+chmod 0777 "$E2E_TMP/shared-cache/blotwick"
+cp "$BLOTWICK_BIN" "$NOCLAIM_DIR/blotwick"
+printf '[settings]\r\nminimize=0\r\ncursormove=0\r\n' >"$NOCLAIM_DIR/settings.bwk"
+NOCLAIM_RC=0
+(cd "$E2E_TMP" && exec env -u XDG_RUNTIME_DIR XDG_CACHE_HOME="$E2E_TMP/shared-cache" timeout 60 \
+    "$NOCLAIM_DIR/blotwick" >"$E2E_TMP/noclaim.log" 2>&1) || NOCLAIM_RC=$?
+cat "$E2E_TMP/noclaim.log" >>"$APP_LOG"
+check "a start without a claim ends with an error status" test "$NOCLAIM_RC" = 1
+check "it says why on standard error" grep -q "cannot claim the note of $NOCLAIM_DIR/" "$E2E_TMP/noclaim.log"
+check "it wrote no note" test ! -e "$NOCLAIM_DIR/data.bwk"
+check "it opened no window" note_windows_are 1
+check "it left nothing in the shared folder" test -z "$(ls -A "$E2E_TMP/shared-cache/blotwick")"

@@ -186,8 +186,8 @@ void AutosaveTest::refusedFolderShowsNothingUntilEsc() {
 }
 
 // A note file that could not be read is still the user's note: typing into what is shown instead never
-// replaces it by itself. Esc, which the user asks for, does (as it always did), so the file could be
-// written: it is the rule that holds the autosave back, not the rights.
+// replaces it by itself, although the file could be written: it is the rule that holds the autosave
+// back, not the rights. Esc, which the user asks for, saves, after moving the unread file aside.
 void AutosaveTest::unreadableNoteIsNeverAutosaved() {
     Program p;
     writeFile(p.dataPath(), "kept");
@@ -214,6 +214,10 @@ void AutosaveTest::unreadableNoteIsNeverAutosaved() {
     QVERIFY2(p.errors.size() == 1, qPrintable(p.errors.join(QStringLiteral(" / "))));
     QVERIFY(QFile::setPermissions(p.dataPath(), QFile::ReadOwner | QFile::WriteOwner));
     QCOMPARE(readAll(p.dataPath()), p.note().replace(u'\n', QStringLiteral("\r\n")).toUtf8());
+    // Still the unread file (its owner may read it; this user may not).
+    const QFileInfo aside(p.dataPath() + QStringLiteral(".unread"));
+    QCOMPARE(aside.size(), 4);
+    QCOMPARE(aside.lastModified(), written);
 }
 
 // A failed "Save as..." holds its message box open: the note waits until it is closed.

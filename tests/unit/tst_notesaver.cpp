@@ -3,6 +3,11 @@
 // waits for a running autosave.
 #include "note/NoteSaver.h"
 
+#include "platform/core/Error.h"
+
+#include <QDir>
+#include <QFile>
+
 #include <QElapsedTimer>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -14,6 +19,9 @@
 #include <memory>
 #include <mutex>
 #include <thread>
+
+#include <fcntl.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -66,6 +74,22 @@ struct RecordingWriter {
     }
 };
 
+QByteArray readAll(const QString &path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+}
+
+bool writeAll(const QString &path, const QByteArray &bytes) {
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size();
+}
+
+// Sets the file's modification time to the one `like` has.
+bool sameModificationTime(const QString &path, const struct stat &like) {
+    const timespec times[2] = {like.st_atim, like.st_mtim};
+    return ::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, 0) == 0;
+}
+
 } // namespace
 
 class NoteSaverTest : public QObject {
@@ -76,6 +100,11 @@ private slots:
     void olderAutosaveAfterASaveWritesNothing();
     void endingWaitsForARunningAutosave();
     void countsOffThisThread();
+    void changedOnDiskMeansChanged_data();
+    void changedOnDiskMeansChanged();
+    void noteFileThroughALinkIsTheNoteFile();
+    void noteTooLargeToReadBackIsNeverWritten();
+    void newNoteFileIsPrivate();
 };
 
 void NoteSaverTest::explicitSaveWaitsForARunningAutosave() {
@@ -153,6 +182,135 @@ void NoteSaverTest::countsOffThisThread() {
     QCOMPARE(counted.at(0).at(1).value<qsizetype>(), qsizetype(7)); // "ab" CR LF "c" and two bytes of é
     QCOMPARE(counted.at(1).at(0).toULongLong(), 8u);
     QCOMPARE(counted.at(1).at(1).value<qsizetype>(), qsizetype(6)); // é is one byte in Windows-1252
+}
+
+void NoteSaverTest::changedOnDiskMeansChanged_data() {
+    QTest::addColumn<QString>("how");
+    QTest::newRow("replaced by another file") << "replaced";
+    QTest::newRow("rewritten in place") << "in place";
+}
+
+// Another program's note of the same size, carrying the same modification time (a file system that
+// keeps 2 s, a copy that keeps the time): still a change, which the autosave leaves alone.
+void NoteSaverTest::changedOnDiskMeansChanged() {
+    QFETCH(QString, how);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("data.bwk"));
+    QVERIFY(writeAll(path, "mine"));
+    NoteSaver saver(path);
+    QSignalSpy autosaved(&saver, &NoteSaver::autosaved);
+    saver.noteRead(readNoteFile(path, 1).stamp);
+    struct stat before = {};
+    QVERIFY(::stat(QFile::encodeName(path).constData(), &before) == 0);
+
+    if (how == QStringLiteral("replaced")) {
+        const QString other = dir.filePath(QStringLiteral("other"));
+        QVERIFY(writeAll(other, "ours"));
+        QVERIFY(sameModificationTime(other, before));
+        QVERIFY(::rename(QFile::encodeName(other).constData(), QFile::encodeName(path).constData()) == 0);
+    } else {
+        QVERIFY(writeAll(path, "them"));
+        QVERIFY(sameModificationTime(path, before));
+    }
+    struct stat after = {};
+    QVERIFY(::stat(QFile::encodeName(path).constData(), &after) == 0);
+    QCOMPARE(after.st_size, before.st_size);
+    QCOMPARE(after.st_mtim.tv_nsec, before.st_mtim.tv_nsec);
+    const QByteArray theirs = readAll(path);
+
+    saver.autosave({QStringLiteral("typed"), {}, 1});
+    QTRY_COMPARE(autosaved.size(), 1);
+    QCOMPARE(autosaved.at(0).at(1).toBool(), false);
+    QCOMPARE(readAll(path), theirs);
+    // What the user asks for still writes, and the autosave follows it from there.
+    QVERIFY(saver.save(path, {QStringLiteral("typed more"), {}, 2}));
+    saver.autosave({QStringLiteral("typed even more"), {}, 3});
+    QTRY_COMPARE(autosaved.size(), 2);
+    QCOMPARE(autosaved.at(1).at(1).toBool(), true);
+    QCOMPARE(readAll(path), QByteArray("typed even more"));
+}
+
+// "Save as..." onto the note file through a link, or through another spelling of its folder, is a save
+// of the note file: the autosave goes on from what it wrote.
+void NoteSaverTest::noteFileThroughALinkIsTheNoteFile() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("data.bwk"));
+    QVERIFY(writeAll(path, "read"));
+    const QString link = dir.filePath(QStringLiteral("link.txt"));
+    QVERIFY(QFile::link(path, link));
+    const QString folderLink = dir.filePath(QStringLiteral("folder"));
+    QVERIFY(QFile::link(dir.path(), folderLink));
+    NoteSaver saver(path);
+    QSignalSpy autosaved(&saver, &NoteSaver::autosaved);
+    saver.noteRead(readNoteFile(path, 1).stamp);
+
+    quint64 revision = 0;
+    for (const QString &target : {link, folderLink + QStringLiteral("/data.bwk")}) {
+        const QString saved = QStringLiteral("saved as ") + target;
+        QVERIFY(saver.save(target, {saved, {}, ++revision}));
+        QCOMPARE(readAll(path), saved.toUtf8());
+        autosaved.clear();
+        saver.autosave({QStringLiteral("typed after"), {}, ++revision});
+        QTRY_COMPARE(autosaved.size(), 1);
+        QCOMPARE(autosaved.at(0).at(1).toBool(), true);
+        QCOMPARE(readAll(path), QByteArray("typed after"));
+    }
+    // A copy elsewhere is not the note file.
+    QVERIFY(!saver.save(dir.filePath(QStringLiteral("copy.txt")), {QStringLiteral("copy"), {}, ++revision}));
+    QCOMPARE(readAll(path), QByteArray("typed after"));
+}
+
+// The load takes at most NoteCapacity bytes; a note that would need more (here three bytes a character)
+// is refused at a save the user asks for, and never autosaved: the file keeps the last note it can give
+// back.
+void NoteSaverTest::noteTooLargeToReadBackIsNeverWritten() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("data.bwk"));
+    QVERIFY(writeAll(path, "small"));
+    NoteSaver saver(path);
+    QSignalSpy autosaved(&saver, &NoteSaver::autosaved);
+    saver.noteRead(readNoteFile(path, 1).stamp);
+    const QString large(NoteCapacity / 3 + 1, QChar(0x20AC)); // the euro sign: three bytes in UTF-8
+    QCOMPARE(noteFileSize(large, {}), NoteCapacity + 1);
+
+    QString error;
+    try {
+        saver.save(path, {large, {}, 1});
+    } catch (const Error &e) {
+        error = e.message();
+    }
+    QCOMPARE(error, QStringLiteral("Text exceeds memo capacity"));
+    saver.autosave({large, {}, 2});
+    QTRY_COMPARE(autosaved.size(), 1);
+    QCOMPARE(autosaved.at(0).at(1).toBool(), false);
+    QCOMPARE(readAll(path), QByteArray("small"));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("data.bwk")});
+}
+
+// A note file the program makes is its owner's alone, whatever the umask; one that is there keeps its
+// rights; a copy elsewhere gets what the umask gives.
+void NoteSaverTest::newNoteFileIsPrivate() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("data.bwk"));
+    const mode_t umask = ::umask(022);
+    NoteSaver saver(path);
+    QVERIFY(saver.save(path, {QStringLiteral("new"), {}, 1}));
+    const auto mode = [](const QString &file) {
+        struct stat st = {};
+        return ::stat(QFile::encodeName(file).constData(), &st) == 0 ? st.st_mode & 0777 : 0;
+    };
+    QCOMPARE(mode(path), mode_t(0600));
+    QVERIFY(::chmod(QFile::encodeName(path).constData(), 0640) == 0);
+    QVERIFY(saver.save(path, {QStringLiteral("again"), {}, 2}));
+    QCOMPARE(mode(path), mode_t(0640));
+    saver.autosave({QStringLiteral("autosaved"), {}, 3});
+    saver.wait();
+    QCOMPARE(readAll(path), QByteArray("autosaved"));
+    QCOMPARE(mode(path), mode_t(0640));
+    const QString copy = dir.filePath(QStringLiteral("copy.txt"));
+    QVERIFY(!saver.save(copy, {QStringLiteral("copy"), {}, 4}));
+    QCOMPARE(mode(copy), mode_t(0644));
+    ::umask(umask);
 }
 
 QTEST_MAIN(NoteSaverTest)

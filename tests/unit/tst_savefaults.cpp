@@ -1,0 +1,354 @@
+// Every file the program writes, with each of the calls of its save failing in turn (the fault
+// injector, preloaded): the creation of the new file, each write, each sync, the link and the rename.
+// Whatever call fails, the file holds its old bytes or its new ones, never anything else; no temporary
+// file is left beside it; a save the user asked for says it failed, and the next one writes; an
+// autosave that failed says nothing, and the next change writes.
+#include "FaultShim.h"
+#include "FileSystemFixtures.h"
+#include "ModalAnswer.h"
+#include "NoteProgram.h"
+
+#include "note/NoteSaver.h"
+#include "persistence/NoteFile.h"
+#include "platform/core/WholeFile.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <cerrno>
+#include <functional>
+
+namespace {
+
+constexpr unsigned SaveCalls =
+    faultshim_Create | faultshim_Write | faultshim_Sync | faultshim_Link | faultshim_Rename;
+constexpr int Errors[] = {ENOSPC, EIO};
+
+QStringList entries(const QString &folder) {
+    QStringList names =
+        QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    names.sort();
+    return names;
+}
+
+QByteArray noteBytes(const Program &p) {
+    return encodeNote(p.note(), NoteEncoding());
+}
+
+void typeAtEnd(Program &p, const QString &text) {
+    p.memo()->moveCursor(QTextCursor::End);
+    QTest::keyClicks(p.memo(), text);
+}
+
+// The program, shown, with the note read from "old note" and short autosave timers.
+void startWithNote(Program &p) {
+    writeFile(p.settingsPath(), "[settings]\r\nminimize=0\r\n");
+    writeFile(p.dataPath(), "old note");
+    p.start();
+    p.child<QTimer>("AutosaveTimer")->setInterval(20);
+    p.child<QTimer>("AutosaveLongestTimer")->setInterval(200);
+}
+
+} // namespace
+
+class SaveFaultsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanup();
+    void explicitSave();
+    void autosave();
+    void optionsOk();
+    void autostartEntry();
+    void saveAs();
+    void failedWriteInPlaceKeepsTheFile_data();
+    void failedWriteInPlaceKeepsTheFile();
+
+private:
+    // Runs `save` once to count the calls it makes inside `folder`, then once for each of them failing
+    // with each error: check(k, error, failed) judges what that left. prepare() sets each run up, with
+    // no call failing. Returns the count.
+    long forEveryCall(const QString &folder, const std::function<void()> &prepare,
+                      const std::function<void()> &save,
+                      const std::function<void(long k, int error, bool failed)> &check);
+
+    FaultShim m_shim;
+};
+
+void SaveFaultsTest::initTestCase() {
+    m_shim = FaultShim::get();
+    if (!m_shim.loaded())
+        QSKIP("needs the fault injector preloaded (LD_PRELOAD)");
+}
+
+void SaveFaultsTest::cleanup() {
+    m_shim.disarm();
+}
+
+long SaveFaultsTest::forEveryCall(const QString &folder, const std::function<void()> &prepare,
+                                  const std::function<void()> &save,
+                                  const std::function<void(long k, int error, bool failed)> &check) {
+    const QByteArray where = QFile::encodeName(folder);
+    prepare();
+    m_shim.arm(where.constData(), SaveCalls, 0, 0);
+    save();
+    m_shim.disarm();
+    const long calls = m_shim.calls();
+    if (QTest::currentTestFailed())
+        return calls;
+    qInfo("%ld calls to fail in turn", calls);
+    check(0, 0, false);
+    for (long k = 1; k <= calls; ++k) {
+        for (const int error : Errors) {
+            prepare();
+            if (QTest::currentTestFailed())
+                return calls;
+            m_shim.arm(where.constData(), SaveCalls, k, error);
+            save();
+            m_shim.disarm();
+            const bool failed = m_shim.failures() == 1;
+            if (!failed)
+                qWarning("call %ld of %ld was never made", k, calls);
+            check(k, error, failed);
+            if (QTest::currentTestFailed()) {
+                qWarning("with call %ld of %ld failing with %s", k, calls,
+                         qPrintable(qt_error_string(error)));
+                return calls;
+            }
+        }
+    }
+    return calls;
+}
+
+void SaveFaultsTest::explicitSave() {
+    Program p;
+    startWithNote(p);
+    const QStringList files = entries(p.folder);
+    QByteArray old = readAll(p.dataPath());
+    int typed = 0;
+    const long calls = forEveryCall(
+        p.folder, [] {},
+        [&] {
+            typeAtEnd(p, QString::number(++typed));
+            QTest::keyClick(p.memo(), Qt::Key_Escape);
+        },
+        [&](long, int, bool) {
+            const QByteArray now = readAll(p.dataPath());
+            const QByteArray wanted = noteBytes(p);
+            QVERIFY2(now == old || now == wanted, now.constData());
+            QCOMPARE(entries(p.folder), files);
+            if (now == wanted) {
+                QVERIFY2(p.errors.isEmpty(), qPrintable(p.errors.join(QStringLiteral(" / "))));
+            } else {
+                // Said once, and the next Esc writes.
+                QCOMPARE(p.errors.size(), 1);
+                p.errors.clear();
+                p.form1->CoolTrayIcon1Click();
+                QTest::keyClick(p.memo(), Qt::Key_Escape);
+                QVERIFY(p.errors.isEmpty());
+                QCOMPARE(readAll(p.dataPath()), wanted);
+            }
+            old = wanted;
+            p.form1->CoolTrayIcon1Click();
+        });
+    QVERIFY2(calls >= 4, qPrintable(QString::number(calls))); // create, write, sync, rename at least
+}
+
+void SaveFaultsTest::autosave() {
+    Program p;
+    startWithNote(p);
+    const QStringList files = entries(p.folder);
+    auto *saver = p.child<NoteSaver>("NoteSaver");
+    QSignalSpy autosaved(saver, &NoteSaver::autosaved);
+    QByteArray old = readAll(p.dataPath());
+    int typed = 0;
+    forEveryCall(
+        p.folder, [] {},
+        [&] {
+            autosaved.clear();
+            typeAtEnd(p, QString::number(++typed));
+            QTRY_COMPARE(autosaved.size(), 1);
+        },
+        [&](long, int, bool) {
+            const QByteArray now = readAll(p.dataPath());
+            const QByteArray wanted = noteBytes(p);
+            QVERIFY2(now == old || now == wanted, now.constData());
+            QCOMPARE(entries(p.folder), files);
+            QVERIFY(p.errors.isEmpty());
+            QCOMPARE(autosaved.at(0).at(1).toBool(), now == wanted);
+            if (now != wanted) {
+                // The next change writes.
+                autosaved.clear();
+                typeAtEnd(p, QStringLiteral("."));
+                QTRY_COMPARE(autosaved.size(), 1);
+                QVERIFY(autosaved.at(0).at(1).toBool());
+                QCOMPARE(readAll(p.dataPath()), noteBytes(p));
+            }
+            old = readAll(p.dataPath());
+        });
+}
+
+// The options' OK writes the settings, then the note, then starts the new instance.
+void SaveFaultsTest::optionsOk() {
+    std::unique_ptr<Program> p;
+    QStringList files;
+    int run = 0;
+    const auto ok = [&] {
+        p->form2->setProgramStarter([](const QString &) { return true; });
+        p->form2->Button4Click();
+    };
+    const QByteArray oldSettings = "[settings]\r\nminimize=0\r\nsize=9\r\n";
+    // A folder of its own for all the runs, so the fault injector watches one folder.
+    QTemporaryDir folder;
+    const QString settingsPath = folder.filePath(QStringLiteral("settings.bwk"));
+    const QString dataPath = folder.filePath(QStringLiteral("data.bwk"));
+    forEveryCall(
+        folder.path(),
+        [&] {
+            p.reset();
+            p = std::make_unique<Program>();
+            p->folder = folder.path() + u'/';
+            writeFile(settingsPath, oldSettings);
+            writeFile(dataPath, "old note");
+            p->start();
+            files = entries(folder.path());
+            typeAtEnd(*p, QString::number(++run));
+        },
+        ok,
+        [&](long, int, bool) {
+            const QByteArray settings = readAll(settingsPath);
+            const QByteArray note = readAll(dataPath);
+            const bool settingsNew = settings != oldSettings;
+            const bool noteNew = note == noteBytes(*p);
+            QVERIFY2(noteNew || note == "old note", note.constData());
+            // The new settings are the eleven keys, whole.
+            if (settingsNew)
+                QVERIFY2(settings.startsWith("[settings]\r\n") && settings.contains("hot2=") &&
+                             settings.endsWith("\r\n"),
+                         settings.constData());
+            QCOMPARE(entries(folder.path()), files);
+            if (settingsNew && noteNew) {
+                QVERIFY2(p->errors.isEmpty(), qPrintable(p->errors.join(QStringLiteral(" / "))));
+                QVERIFY(p->terminated);
+                return;
+            }
+            // The note is never written before the settings are, and the program keeps running.
+            QVERIFY(settingsNew || !noteNew);
+            QCOMPARE(p->errors.size(), 1);
+            QVERIFY(!p->terminated);
+            p->errors.clear();
+            ok();
+            QVERIFY(p->errors.isEmpty());
+            QVERIFY(p->terminated);
+            QCOMPARE(readAll(dataPath), noteBytes(*p));
+            QVERIFY(readAll(settingsPath) != oldSettings);
+        });
+    p.reset();
+}
+
+void SaveFaultsTest::autostartEntry() {
+    QTemporaryDir config;
+    const QByteArray saved = qgetenv("XDG_CONFIG_HOME");
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(config.path()));
+    const QString autostart = config.filePath(QStringLiteral("autostart"));
+    const QString entry = autostart + QStringLiteral("/Blotwick.desktop");
+    QVERIFY(QDir().mkpath(autostart));
+    const QByteArray old = "[Desktop Entry]\nType=Application\nName=an older entry\n";
+    QVERIFY(fixtures::writeBytes(entry, old));
+    QByteArray wanted;
+    {
+        Program p;
+        startWithNote(p);
+        forEveryCall(
+            autostart, [&] { QVERIFY(fixtures::writeBytes(entry, old)); }, [&] { p.form2->Button1Click(); },
+            [&](long k, int, bool) {
+                const QByteArray now = readAll(entry);
+                if (k == 0)
+                    wanted = now;
+                QVERIFY(wanted != old);
+                QVERIFY2(now == old || now == wanted, now.constData());
+                QCOMPARE(entries(autostart), QStringList{QStringLiteral("Blotwick.desktop")});
+                if (now == wanted) {
+                    QVERIFY(p.errors.isEmpty());
+                    return;
+                }
+                QCOMPARE(p.errors, QStringList{QStringLiteral("Unable to write to %1").arg(entry)});
+                p.errors.clear();
+                p.form2->Button1Click();
+                QVERIFY(p.errors.isEmpty());
+                QCOMPARE(readAll(entry), wanted);
+            });
+    }
+    qputenv("XDG_CONFIG_HOME", saved);
+}
+
+void SaveFaultsTest::saveAs() {
+    Program p;
+    startWithNote(p);
+    QTemporaryDir elsewhere;
+    const QString target = elsewhere.filePath(QStringLiteral("copy.txt"));
+    const QByteArray old = "an older copy";
+    const auto saveAs = [&] {
+        whenOpen<QFileDialog>(QStringLiteral("SaveDialog1"), [&](QFileDialog *dialog) {
+            dialog->selectFile(target);
+            QMetaObject::invokeMethod(dialog, "accept");
+        });
+        p.form1->Saveas1Click();
+    };
+    const QByteArray note = readAll(p.dataPath());
+    forEveryCall(
+        elsewhere.path(), [&] { QVERIFY(fixtures::writeBytes(target, old)); }, saveAs,
+        [&](long, int, bool) {
+            const QByteArray now = readAll(target);
+            QVERIFY2(now == old || now == noteBytes(p), now.constData());
+            QCOMPARE(entries(elsewhere.path()), QStringList{QStringLiteral("copy.txt")});
+            if (now != old) {
+                QVERIFY(p.errors.isEmpty());
+            } else {
+                QCOMPARE(p.errors.size(), 1);
+                p.errors.clear();
+                saveAs();
+                QVERIFY(p.errors.isEmpty());
+                QCOMPARE(readAll(target), noteBytes(p));
+            }
+            // The note file is not touched by a copy.
+            QCOMPARE(readAll(p.dataPath()), note);
+        });
+}
+
+void SaveFaultsTest::failedWriteInPlaceKeepsTheFile_data() {
+    QTest::addColumn<bool>("committed");
+    QTest::newRow("write fails") << true;
+    QTest::newRow("abandoned") << false;
+}
+
+// Where the folder takes no new file (the temporary file is refused), the explicit save writes the file
+// in place. A write that fails after the file was cut short, or one that is given up, leaves a damaged
+// file, but never no file.
+void SaveFaultsTest::failedWriteInPlaceKeepsTheFile() {
+    QFETCH(bool, committed);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("data.bwk"));
+    QVERIFY(fixtures::writeBytes(path, "old"));
+    {
+        m_shim.arm(QFile::encodeName(dir.path()).constData(), faultshim_Create | faultshim_Write, 1, EACCES);
+        m_shim.alsoFail(3, ENOSPC); // 2 opens the file itself, 3 is the first write
+        WholeFile file(path, WholeFile::Mode::ReplaceOrInPlace);
+        QVERIFY(file.open());
+        QCOMPARE(readAll(path), QByteArray()); // truncated: it is written in place
+        QVERIFY(file.write("new"));            // held in the buffer until the commit
+        if (committed) {
+            QVERIFY(!file.commit());
+            QCOMPARE(file.failedStep(), WholeFile::Step::Write);
+            QCOMPARE(m_shim.failures(), 2);
+        }
+    }
+    QVERIFY(QFileInfo::exists(path));
+    QCOMPARE(entries(dir.path()), QStringList{QStringLiteral("data.bwk")});
+}
+
+QTEST_MAIN(SaveFaultsTest)
+#include "tst_savefaults.moc"
