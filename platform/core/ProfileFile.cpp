@@ -153,9 +153,11 @@ qsizetype ProfileFile::findKey(const Section &range, const QString &key) const {
 }
 
 bool ProfileFile::sameName(QByteArrayView inFile, const QString &wanted) const {
-    // ASCII reads the same in UTF-8 and in every code page.
-    if (isAscii(inFile))
-        return QLatin1String(inFile.data(), inFile.size()).compare(wanted, Qt::CaseInsensitive) == 0;
+    // ASCII reads the same in UTF-8 and in every code page; case folding keeps the length.
+    if (isAscii(inFile)) {
+        return inFile.size() == wanted.size() &&
+               QLatin1String(inFile.data(), inFile.size()).compare(wanted, Qt::CaseInsensitive) == 0;
+    }
     return decoded(inFile).compare(wanted, Qt::CaseInsensitive) == 0;
 }
 
