@@ -116,7 +116,12 @@ void ProfileFile::parse(QByteArrayView bytes) {
 }
 
 ProfileFile::Section ProfileFile::findSection(const QString &section) const {
-    Section range;
+    if (m_lastSectionKnown && m_lastSectionName == section)
+        return m_lastSection;
+    m_lastSectionName = section;
+    m_lastSectionKnown = true;
+    Section &range = m_lastSection;
+    range = Section();
     const QString wanted = section.trimmed();
     QByteArrayView name;
     for (qsizetype i = 0; i < m_lines.size(); ++i) {
@@ -148,9 +153,11 @@ qsizetype ProfileFile::findKey(const Section &range, const QString &key) const {
 }
 
 bool ProfileFile::sameName(QByteArrayView inFile, const QString &wanted) const {
-    // ASCII reads the same in UTF-8 and in every code page.
-    if (isAscii(inFile))
-        return QLatin1String(inFile.data(), inFile.size()).compare(wanted, Qt::CaseInsensitive) == 0;
+    // ASCII reads the same in UTF-8 and in every code page; case folding keeps the length.
+    if (isAscii(inFile)) {
+        return inFile.size() == wanted.size() &&
+               QLatin1String(inFile.data(), inFile.size()).compare(wanted, Qt::CaseInsensitive) == 0;
+    }
     return decoded(inFile).compare(wanted, Qt::CaseInsensitive) == 0;
 }
 
@@ -177,6 +184,7 @@ QByteArray ProfileFile::encoded(const QString &text) const {
 
 void ProfileFile::setLegacyCodePage(const CodePage &codePage) {
     m_codePage = codePage;
+    m_lastSectionKnown = false;
 }
 
 QString ProfileFile::readString(const QString &section, const QString &key, const QString &fallback) const {
@@ -201,6 +209,7 @@ bool ProfileFile::readBool(const QString &section, const QString &key, bool fall
 }
 
 void ProfileFile::insertLine(qsizetype index, QByteArray text) {
+    m_lastSectionKnown = false;
     // Only the file's last line can lack a line end; it needs one once something follows it.
     if (index > 0 && m_lines[index - 1].end.isEmpty())
         m_lines[index - 1].end = m_lineEnd;

@@ -88,4 +88,9 @@ private:
     QByteArray m_lineEnd = "\r\n"; // the file's own line end, used for the lines we add
     TextEncoding m_encoding = TextEncoding::Utf8;
     CodePage m_codePage;
+    // The section found last, kept until a line is added or the code page changes: the keys of one
+    // section are read and written one after another.
+    mutable QString m_lastSectionName;
+    mutable Section m_lastSection;
+    mutable bool m_lastSectionKnown = false;
 };

@@ -33,6 +33,7 @@ private slots:
     void writeString();
     void writesAreReadBack();
     void writtenFileIsTheContents();
+    void sectionsMoveAsLinesAreAdded();
     void binaryGarbageIsSurvived();
     void encodings_data();
     void encodings();
@@ -364,6 +365,21 @@ void TestProfileFile::writtenFileIsTheContents() {
     profile.save();
     QCOMPARE(readBytes(path), profile.contents());
     QCOMPARE(readBytes(path), QByteArray("; comment\n\n[s]\nk=1\n[t]\r\nx\ny=2\n"));
+}
+
+void TestProfileFile::sectionsMoveAsLinesAreAdded() {
+    // Each key added to a section moves the sections after it and the section's own end; keys read
+    // and written in between are found where they now are.
+    ProfileFile profile(QString(), QByteArrayView("[a]\nx=1\n[b]\nk=1\n"));
+    const QString a = QStringLiteral("a");
+    const QString b = QStringLiteral("b");
+    QCOMPARE(profile.readInteger(b, QStringLiteral("k"), 0), 1);
+    profile.writeInteger(a, QStringLiteral("y"), 2);
+    QCOMPARE(profile.readInteger(a, QStringLiteral("y"), 0), 2);
+    profile.writeInteger(a, QStringLiteral("z"), 3);
+    QCOMPARE(profile.readInteger(b, QStringLiteral("k"), 0), 1);
+    profile.writeInteger(b, QStringLiteral("k"), 4);
+    QCOMPARE(profile.contents(), QByteArray("[a]\nx=1\ny=2\nz=3\n[b]\nk=4\n"));
 }
 
 void TestProfileFile::binaryGarbageIsSurvived() {
