@@ -287,13 +287,12 @@ void TForm1::keyPressEvent(QKeyEvent *event) {
     QWidget::keyPressEvent(event);
 }
 
-void TForm1::hideEvent(QHideEvent *event) {
-    // The note area has the focus when the window comes back, whichever link had it when it went.
-    ui->Memo1->setFocus();
-    QWidget::hideEvent(event);
-}
-
 void TForm1::showEvent(QShowEvent *event) {
+    // The note area has the focus when the window comes back, whichever link had it when it went. Set on
+    // the way in, not on the way out: a window manager's activation can reach the window after it has
+    // gone (KWin's, for the window mapped at start and hidden by the start-up minimise at once), and Qt
+    // then hands the focus to the first control in the Tab order, a link, whose Space would run it.
+    ui->Memo1->setFocus();
     QWidget::showEvent(event);
     if (!m_initialised) {
         m_initialised = true;

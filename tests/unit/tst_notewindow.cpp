@@ -113,6 +113,7 @@ private slots:
     void keysRunAFocusedLink_data();
     void keysRunAFocusedLink();
     void escapeFromALinkMinimisesAndTheNoteHasTheFocusAgain();
+    void lateActivationOfTheHiddenNoteLeavesTheFocusInTheNote();
     void altKeysOpenOptionsAndAbout_data();
     void altKeysOpenOptionsAndAbout();
     void contextMenuOffersTheTrayCommands();
@@ -922,6 +923,27 @@ void NoteWindowTest::escapeFromALinkMinimisesAndTheNoteHasTheFocusAgain() {
     p.form1->CoolTrayIcon1Click();
     QVERIFY(QTest::qWaitForWindowActive(p.form1.get()));
     QTRY_COMPARE(focusName(), QStringLiteral("Memo1"));
+}
+
+// A window manager's activation that reaches the note after the start-up minimise has hidden it (KWin
+// activates the window it mapped at start) lets Qt give the focus to the first link in the Tab order. The
+// note comes back with the focus in the note area all the same, so what the user types lands in the note.
+void NoteWindowTest::lateActivationOfTheHiddenNoteLeavesTheFocusInTheNote() {
+    Program p;
+    startWithNote(p);
+    // Hidden as into a notification area (offscreen has none, where the minimise only iconifies).
+    p.form1->hide();
+    QApplication::setActiveWindow(p.form1.get());
+    QVERIFY2(p.form1->focusWidget() != p.memo(),
+             "the late activation no longer takes the focus off the note");
+
+    p.form1->show();
+    p.form1->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(p.form1.get()));
+    QTRY_COMPARE(focusName(), QStringLiteral("Memo1"));
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral(" d"));
+    QCOMPARE(p.note(), QStringLiteral("abc d"));
+    QVERIFY(p.form1->isVisible());
 }
 
 void NoteWindowTest::altKeysOpenOptionsAndAbout_data() {
