@@ -47,7 +47,7 @@ test: deps
 # The whole `make test` once more on Debian 13 (Qt 6.8, gcc 14), in a chroot kept under
 # $XDG_CACHE_HOME/blotwick/ (scripts/test-debian13 says how); needs root or sudo.
 test-debian13:
-	JOBS=$(JOBS) scripts/test-debian13
+	JOBS=$(JOBS) $(if $(SANITIZE),SANITIZE=$(SANITIZE)) scripts/test-debian13
 
 bench: build
 	BUILD=$(BUILD) scripts/bench

@@ -22,7 +22,11 @@ void showDialogWindow(QWidget *window) {
         }
         window->setProperty(PlacedProperty, true);
     }
-    window->show();
+    // A window that is open already is only brought forward: Qt 6.8 sends a dialog that is shown again
+    // while visible a new show event (Qt 6.4 did not), and the delete confirmation would move the focus
+    // back to "No".
+    if (!window->isVisible())
+        window->show();
     window->raise();
     window->activateWindow();
 }

@@ -234,7 +234,7 @@ void AutosaveTest::waitsWhileAMessageBoxIsOpen() {
             whileOpen = readAll(p.dataPath());
             box->accept();
         });
-        dialog->selectFile(p.folder + QStringLiteral("missing-folder/note.txt"));
+        typeFileName(dialog, p.folder + QStringLiteral("missing-folder/note.txt"));
         QMetaObject::invokeMethod(dialog, "accept");
     });
     p.form1->Saveas1Click();

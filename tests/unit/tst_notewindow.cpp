@@ -370,7 +370,7 @@ void NoteWindowTest::deleteAnswersNoAtEveryOpening() {
     }
 
     p.memo()->setText(QStringLiteral("keep me"));
-    QApplication::setActiveWindow(p.form1.get());
+    p.form1->activateWindow();
     QTRY_COMPARE(QApplication::activeWindow(), p.form1.get());
     clickLabel(p.child<QLabel>("Label5"));
     QTRY_COMPARE(QApplication::activeWindow(), ask);
@@ -394,7 +394,7 @@ void NoteWindowTest::deleteWhileAskingOnlyBringsItForward() {
     auto *yes = ask->findChild<QPushButton *>(QStringLiteral("Button1"));
     QCOMPARE(QApplication::focusWidget(), yes);
 
-    QApplication::setActiveWindow(p.form1.get());
+    p.form1->activateWindow();
     QTRY_COMPARE(QApplication::activeWindow(), p.form1.get());
     clickLabel(p.child<QLabel>("Label5"));
     QTRY_COMPARE(QApplication::activeWindow(), ask);
@@ -516,7 +516,7 @@ void NoteWindowTest::saveAsWritesWhereTheUserPicks() {
         QVERIFY(dialog->testOption(QFileDialog::DontConfirmOverwrite));
         QVERIFY(dialog->defaultSuffix().isEmpty());
         dialog->selectNameFilter(QStringLiteral("Text files (*.txt)"));
-        dialog->selectFile(target);
+        typeFileName(dialog, target);
         QMetaObject::invokeMethod(dialog, "accept");
     });
     p.form1->Saveas1Click();
@@ -539,7 +539,7 @@ void NoteWindowTest::saveAsFailureLeavesNoteAlone() {
     p.start();
     const QString target = p.folder + QStringLiteral("missing-folder/note.txt");
     whenOpen<QFileDialog>(QStringLiteral("SaveDialog1"), [&](QFileDialog *dialog) {
-        dialog->selectFile(target);
+        typeFileName(dialog, target);
         QMetaObject::invokeMethod(dialog, "accept");
     });
     p.form1->Saveas1Click();
@@ -822,7 +822,7 @@ void NoteWindowTest::caretRestsWhenIdle() {
     area.restCaretWhenIdle(50);
     area.show();
     area.setFocus();
-    QApplication::setActiveWindow(&area);
+    area.activateWindow();
     QTRY_COMPARE(QGuiApplication::styleHints()->cursorFlashTime(), 0);
 
     // Typing brings the blinking back, and it rests again afterwards.

@@ -3,6 +3,8 @@
 
 #include "platform/desktop/TrayIcon.h"
 
+#include <QCoreApplication>
+#include <QCursor>
 #include <QLineEdit>
 #include <QMenu>
 #include <QSignalSpy>
@@ -112,13 +114,20 @@ private slots:
         }
     }
 
+    // As on a desktop, the menu opens where the pointer is (on the tray icon), and the pointer goes to
+    // the item to click it. Qt 6.8 closes a menu at a press that comes before the pointer has moved away
+    // from where the menu opened (so the click that opened it cannot run an item); Qt 6.4 ran the item.
+    // The offscreen platform knows no pointer place until one is set and its move has been handled.
     void clickRunsIt() {
         QWidget window;
         auto *menu = new QMenu(&window);
         auto *item = new TrayMenuItem(QStringLiteral("About"), AltA, menu);
         menu->addAction(item);
         QSignalSpy triggered(item, &QAction::triggered);
-        menu->popup(QPoint(100, 100));
+        const QPoint trayIcon(100, 100);
+        QCursor::setPos(trayIcon);
+        QCoreApplication::processEvents();
+        menu->popup(trayIcon);
         QVERIFY(QTest::qWaitForWindowExposed(menu));
         QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(item).center());
         QCOMPARE(triggered.count(), 1);
