@@ -127,7 +127,7 @@ LoadedNote decodeNote(QByteArray bytes, quint8 charset) {
     const CodePage codePage = CodePage::forCharset(charset);
     const TextEncoding encoding = detectEncoding(normalised);
     return {decodeText(normalised, encoding, codePage),
-            encoding == TextEncoding::Legacy ? NoteEncoding::legacy(codePage) : NoteEncoding()};
+            encoding == TextEncoding::Legacy ? NoteEncoding::legacy(codePage) : NoteEncoding(), FileStamp()};
 }
 
 LoadedNote readNoteFile(const QString &path, quint8 charset) {
