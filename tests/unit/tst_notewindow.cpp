@@ -933,7 +933,12 @@ void NoteWindowTest::lateActivationOfTheHiddenNoteLeavesTheFocusInTheNote() {
     startWithNote(p);
     // Hidden as into a notification area (offscreen has none, where the minimise only iconifies).
     p.form1->hide();
+    // Only Qt's own activation reaches a hidden window (activateWindow() asks the window system, which
+    // ignores it); deprecated since Qt 6.5, it is the window manager's late activation here.
+    QT_WARNING_PUSH
+    QT_WARNING_DISABLE_DEPRECATED
     QApplication::setActiveWindow(p.form1.get());
+    QT_WARNING_POP
     QVERIFY2(p.form1->focusWidget() != p.memo(),
              "the late activation no longer takes the focus off the note");
 

@@ -293,7 +293,7 @@ void SaveFaultsTest::saveAs() {
     const QByteArray old = "an older copy";
     const auto saveAs = [&] {
         whenOpen<QFileDialog>(QStringLiteral("SaveDialog1"), [&](QFileDialog *dialog) {
-            dialog->selectFile(target);
+            typeFileName(dialog, target);
             QMetaObject::invokeMethod(dialog, "accept");
         });
         p.form1->Saveas1Click();
