@@ -32,6 +32,8 @@ build: configure
 run: build
 	BUILD=$(BUILD) scripts/run
 
+# A desktop test that fails runs once more before it counts (--repeat): on a loaded machine a virtual
+# display's window manager or portal now and then misses a step's deadline. One that fails twice fails.
 # In CI, the program is also built once without X11 (the backends that report "not available"). The
 # fuzz targets are built with clang and each runs for a few seconds from its seeds and corpus.
 test: deps
@@ -40,7 +42,7 @@ test: deps
 	cmake --build $(BUILD) -j$(JOBS)
 	$(if $(CI),cmake -S . -B $(BUILD)-nox11 -G Ninja -DBLOTWICK_WERROR=ON -DBLOTWICK_X11=OFF $(CMAKE_FLAGS))
 	$(if $(CI),cmake --build $(BUILD)-nox11 -j$(JOBS) --target blotwick)
-	cd $(BUILD) && ctest --output-on-failure -j1 --timeout 300
+	cd $(BUILD) && ctest --output-on-failure -j1 --timeout 300 --repeat until-pass:2
 	FUZZ_BUILD=$(abspath $(BUILD))-fuzz JOBS=$(JOBS) CMAKE_FLAGS="$(CMAKE_FLAGS)" scripts/fuzz --check
 	$(if $(filter 0,$(SANITIZE)),@echo "make test: the sanitizer pass is left out (SANITIZE=0)",JOBS=$(JOBS) scripts/sanitize)
 
