@@ -24,7 +24,8 @@
 // expected, so the test fails there instead of hanging until its time-out. So does an answer that
 // leaves the dialog open (a failed check inside it, or a dialog that took the answer otherwise).
 template <typename Dialog> void whenOpen(const QString &name, std::function<void(Dialog *)> answer) {
-    auto *timer = new QTimer;
+    // Owned by the application: a test that ends before the dialog is seen closed leaks no timer.
+    auto *timer = new QTimer(qApp);
     auto waited = std::make_shared<int>(0);
     auto answered = std::make_shared<std::optional<QPointer<QDialog>>>();
     QObject::connect(timer, &QTimer::timeout, [=] {
