@@ -40,7 +40,7 @@ bool NoteFolder::isWritable(const QString &folder) {
 
 QString NoteFolder::userDataFolder() {
     QString base = qEnvironmentVariable("XDG_DATA_HOME");
-    // The base directory specification: a relative path is invalid and is ignored.
+    // As the XDG base directory rules have it: a relative path is invalid and is ignored.
     if (base.isEmpty() || QDir::isRelativePath(base))
         base = QDir::homePath() + QStringLiteral("/.local/share");
     return canonicalAsFarAsItExists(base + QStringLiteral("/blotwick")) + u'/';
