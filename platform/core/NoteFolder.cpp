@@ -38,12 +38,17 @@ bool NoteFolder::isWritable(const QString &folder) {
     return ::faccessat(AT_FDCWD, QFile::encodeName(folder).constData(), W_OK | X_OK, AT_EACCESS) == 0;
 }
 
+QString NoteFolder::xdgBaseFolder(const char *variable, const QString &underHome) {
+    const QString configured = qEnvironmentVariable(variable);
+    if (!configured.isEmpty() && QDir::isAbsolutePath(configured))
+        return QDir::cleanPath(configured);
+    return QDir::cleanPath(QDir::homePath() + underHome);
+}
+
 QString NoteFolder::userDataFolder() {
-    QString base = qEnvironmentVariable("XDG_DATA_HOME");
-    // As the XDG base directory rules have it: a relative path is invalid and is ignored.
-    if (base.isEmpty() || QDir::isRelativePath(base))
-        base = QDir::homePath() + QStringLiteral("/.local/share");
-    return canonicalAsFarAsItExists(base + QStringLiteral("/blotwick")) + u'/';
+    return canonicalAsFarAsItExists(xdgBaseFolder("XDG_DATA_HOME", QStringLiteral("/.local/share")) +
+                                    QStringLiteral("/blotwick")) +
+           u'/';
 }
 
 NoteFolder NoteFolder::choose(const QString &programFolder) {

@@ -23,6 +23,10 @@ public:
     // ~/.local/share/blotwick/. The part of it that exists is given by its canonical path, so that the
     // folder keeps one name before and after it is made.
     static QString userDataFolder();
+    // An XDG base folder: the variable's value where it is an absolute path (the base directory rules
+    // ignore a relative one), otherwise the fallback under the home folder ("/.cache"); clean, without a
+    // trailing separator.
+    static QString xdgBaseFolder(const char *variable, const QString &underHome);
     // True when this user may make and replace files in the folder (a read-only mount counts as not).
     static bool isWritable(const QString &folder);
 

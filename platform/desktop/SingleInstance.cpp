@@ -1,5 +1,7 @@
 #include "platform/desktop/SingleInstance.h"
 
+#include "platform/core/NoteFolder.h"
+
 #include <QCryptographicHash>
 #include <QDeadlineTimer>
 #include <QDir>
@@ -47,15 +49,6 @@ bool isPrivateFolder(const QString &path, QString *why) {
         return false;
     }
     return true;
-}
-
-// $XDG_CACHE_HOME, or ~/.cache where it is unset or not absolute (which the base-directory rules say
-// to ignore).
-QString cacheHome() {
-    const QString configured = qEnvironmentVariable("XDG_CACHE_HOME");
-    if (!configured.isEmpty() && QDir::isAbsolutePath(configured))
-        return QDir::cleanPath(configured);
-    return QDir::cleanPath(QDir::homePath() + QStringLiteral("/.cache"));
 }
 
 // Makes the folder, and those above it that are missing, for this user only (0700); a folder that is
@@ -109,7 +102,8 @@ QString SingleInstance::runtimeFolder(QString *error) {
 
     // A folder of our own in the user's cache, where no other user can make it first (as anyone may in
     // the temporary folder); still checked, since it may have been made by hand.
-    const QString own = cacheHome() + QStringLiteral("/blotwick");
+    const QString own =
+        NoteFolder::xdgBaseFolder("XDG_CACHE_HOME", QStringLiteral("/.cache")) + QStringLiteral("/blotwick");
     if (makePrivateFolder(own, &why) && isPrivateFolder(own, &why)) {
         if (fitsSocketName(own))
             return own;
