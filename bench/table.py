@@ -158,10 +158,22 @@ def main():
             goal="<= 1.1x without a bus", verdict=at_most(r, 1.1) + ("" if r is None else f" ({r:.2f}x)"))
         row(f"memory at 3 s, {what}: RSS, MiB", f"rss.blotwick.{case}", f"rss.floor.{case}",
             goal="<= 1.1x without a bus", verdict=at_most(ratio(f"rss.blotwick.{case}", "rss.blotwick"), 1.1))
+    row("start to 2 s after the map, no bus: instructions (callgrind), millions", "instructions.blotwick",
+        "instructions.floor", goal="report")
+    for case, what in (("a11ybus", "accessibility bus, no screen reader"), ("screenreader", "screen reader on")):
+        r = ratio(f"instructions.blotwick.{case}", "instructions.blotwick")
+        row(f"start to 2 s after the map, {what}: instructions (callgrind), millions",
+            f"instructions.blotwick.{case}", f"instructions.floor.{case}", goal="<= 1.1x without a bus",
+            verdict=at_most(r, 1.1) + ("" if r is None else f" ({r:.2f}x)"))
     for case, what in (("x11", "no bus"), ("a11ybus", "bus, no screen reader"), ("screenreader", "screen reader on")):
         row(f"typing into 10 MB on X11, {what}: longest stall, ms", f"typingstall.{case}",
             goal="< 16 ms (one frame)", verdict=at_most(med(f"typingstall.{case}"), 16))
         row(f"typing into 10 MB on X11, {what}: longest UI-thread work, ms", f"typingbusy.{case}", goal="report")
+
+    for case, what in (("a11ybus", "bus, no screen reader"), ("screenreader", "screen reader on")):
+        r = ratio(f"typingbusy.{case}", "typingbusy.x11")
+        row(f"typing into 10 MB on X11, {what}: longest UI-thread work against no bus", f"typingbusy.{case}",
+            goal="<= 1.1x no bus", verdict=at_most(r, 1.1) + ("" if r is None else f" ({r:.2f}x)"))
 
     header = ["measure", "Blotwick median (min-max)", "floor", "B/floor", "xpad", "B/xpad", "goal", "verdict"]
     widths = [max(len(str(r[i])) for r in rows + [header]) for i in range(len(header))]
