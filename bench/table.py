@@ -172,8 +172,9 @@ def main():
 
     for case, what in (("a11ybus", "bus, no screen reader"), ("screenreader", "screen reader on")):
         r = ratio(f"typingbusy.{case}", "typingbusy.x11")
+        # Reported only: the longest stretch is one key's, and a busy machine moves it by a fifth.
         row(f"typing into 10 MB on X11, {what}: longest UI-thread work against no bus", f"typingbusy.{case}",
-            goal="<= 1.1x no bus", verdict=at_most(r, 1.1) + ("" if r is None else f" ({r:.2f}x)"))
+            goal="report", verdict="-" if r is None else f"({r:.2f}x)")
 
     header = ["measure", "Blotwick median (min-max)", "floor", "B/floor", "xpad", "B/xpad", "goal", "verdict"]
     widths = [max(len(str(r[i])) for r in rows + [header]) for i in range(len(header))]
