@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -87,67 +88,123 @@ ProfileFile::ProfileFile(QString path)
 
 ProfileFile::ProfileFile(QString path, QByteArrayView contents)
     : m_path(std::move(path)) {
-    parse(contents);
+    parse(contents.toByteArray());
 }
 
-void ProfileFile::parse(QByteArrayView bytes) {
-    // Shared, not copied, by every line that ends so.
-    static const QByteArray CrLf = QByteArrayLiteral("\r\n");
-    static const QByteArray Lf = QByteArrayLiteral("\n");
-    m_encoding = detectEncoding(bytes);
+void ProfileFile::parse(QByteArray bytes) {
+    m_source = std::move(bytes);
+    const QByteArrayView source(m_source);
+    m_encoding = detectEncoding(source);
 
-    const qsizetype firstBreak = bytes.indexOf('\n');
+    const qsizetype firstBreak = source.indexOf('\n');
     if (firstBreak >= 0)
-        m_lineEnd = (firstBreak > 0 && bytes.at(firstBreak - 1) == '\r') ? "\r\n" : "\n";
+        m_lineEnd = (firstBreak > 0 && source.at(firstBreak - 1) == '\r') ? "\r\n" : "\n";
 
-    m_lines.reserve(bytes.count('\n') + 1);
+    m_lines.reserve(source.count('\n') + 1);
     qsizetype start = 0;
-    while (start < bytes.size()) {
-        const qsizetype lf = bytes.indexOf('\n', start);
+    while (start < source.size()) {
+        const qsizetype lf = source.indexOf('\n', start);
         if (lf < 0) {
-            m_lines.append({bytes.sliced(start).toByteArray(), {}});
+            m_lines.append({QByteArray::fromRawData(source.data() + start, source.size() - start), {}});
             break;
         }
-        const bool crlf = lf > start && bytes.at(lf - 1) == '\r';
+        const bool crlf = lf > start && source.at(lf - 1) == '\r';
         const qsizetype textEnd = crlf ? lf - 1 : lf;
-        m_lines.append({bytes.sliced(start, textEnd - start).toByteArray(), crlf ? CrLf : Lf});
+        m_lines.append({QByteArray::fromRawData(source.data() + start, textEnd - start),
+                        crlf ? QByteArrayView("\r\n") : QByteArrayView("\n")});
         start = lf + 1;
     }
 }
 
-ProfileFile::Section ProfileFile::findSection(const QString &section) const {
-    if (m_lastSectionKnown && m_lastSectionName == section)
-        return m_lastSection;
-    m_lastSectionName = section;
-    m_lastSectionKnown = true;
-    Section &range = m_lastSection;
-    range = Section();
-    const QString wanted = section.trimmed();
-    QByteArrayView name;
-    for (qsizetype i = 0; i < m_lines.size(); ++i) {
-        if (!sectionName(m_lines.at(i).text, name))
-            continue;
-        if (range.header >= 0) {
-            range.end = i;
-            return range;
-        }
-        if (sameName(name, wanted))
-            range.header = i;
+size_t ProfileFile::nameHash(QStringView name) {
+    // Each UTF-16 unit folded as QString::compare folds it for Qt::CaseInsensitive: a low surrogate
+    // after a high one as the whole character.
+    size_t hash = 14695981039346656037u;
+    for (qsizetype i = 0; i < name.size(); ++i) {
+        char32_t c = name.at(i).unicode();
+        if (QChar::isLowSurrogate(c) && i > 0 && name.at(i - 1).isHighSurrogate())
+            c = QChar::surrogateToUcs4(name.at(i - 1).unicode(), char16_t(c));
+        hash = (hash ^ QChar::toCaseFolded(c)) * 1099511628211u;
     }
-    if (range.header >= 0)
-        range.end = m_lines.size();
-    return range;
+    return hash;
 }
 
-qsizetype ProfileFile::findKey(const Section &range, const QString &key) const {
-    if (range.header < 0)
-        return -1;
-    const QString wanted = key.trimmed();
+size_t ProfileFile::nameHash(QByteArrayView inFile) const {
+    if (!isAscii(inFile))
+        return nameHash(QStringView(decoded(inFile)));
+    // The same as for its text, without making one.
+    size_t hash = 14695981039346656037u;
+    for (const char c : inFile)
+        hash = (hash ^ char32_t(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c)) * 1099511628211u;
+    return hash;
+}
+
+void ProfileFile::buildIndex() const {
+    m_indexed = true;
+    m_lastSectionKnown = false;
+    m_sections.clear();
+    m_index.clear();
     QByteArrayView name;
     QByteArrayView value;
-    for (qsizetype i = range.header + 1; i < range.end; ++i) {
-        if (splitEntry(m_lines.at(i).text, name, value) && sameName(name, wanted))
-            return i;
+    for (qsizetype i = 0; i < m_lines.size(); ++i) {
+        const QByteArray &text = m_lines.at(i).text;
+        if (sectionName(text, name)) {
+            if (!m_sections.isEmpty())
+                m_sections.last().end = i;
+            m_index.append({nameHash(name), -1, m_sections.size()});
+            m_sections.append({i, m_lines.size()});
+        } else if (!m_sections.isEmpty() && splitEntry(text, name, value)) {
+            m_index.append({nameHash(name), m_sections.size() - 1, i});
+        }
+    }
+    std::sort(m_index.begin(), m_index.end());
+}
+
+void ProfileFile::dropIndex() {
+    m_indexed = false;
+    m_lastSectionKnown = false;
+}
+
+qsizetype ProfileFile::findSection(const QString &section) const {
+    if (!m_indexed)
+        buildIndex();
+    if (m_lastSectionKnown && m_lastSectionName == section)
+        return m_lastSection;
+    const QString wanted = section.trimmed();
+    const size_t hash = nameHash(QStringView(wanted));
+    qsizetype found = -1;
+    // Names of one hash in file order: the first whose name is the one wanted counts.
+    QByteArrayView name;
+    for (auto it = std::lower_bound(m_index.cbegin(), m_index.cend(), IndexEntry{hash, -1, -1});
+         it != m_index.cend() && it->owner == -1 && it->hash == hash; ++it) {
+        sectionName(m_lines.at(m_sections.at(it->at).header).text, name);
+        if (sameName(name, wanted)) {
+            found = it->at;
+            break;
+        }
+    }
+    m_lastSectionName = section;
+    m_lastSection = found;
+    m_lastSectionKnown = true;
+    return found;
+}
+
+ProfileFile::Section ProfileFile::sectionAt(qsizetype place) const {
+    return place < 0 ? Section() : m_sections.at(place);
+}
+
+qsizetype ProfileFile::findKey(qsizetype place, const QString &key) const {
+    if (place < 0)
+        return -1;
+    const QString wanted = key.trimmed();
+    const size_t hash = nameHash(QStringView(wanted));
+    QByteArrayView name;
+    QByteArrayView value;
+    for (auto it = std::lower_bound(m_index.cbegin(), m_index.cend(), IndexEntry{hash, place, -1});
+         it != m_index.cend() && it->owner == place && it->hash == hash; ++it) {
+        splitEntry(m_lines.at(it->at).text, name, value);
+        if (sameName(name, wanted))
+            return it->at;
     }
     return -1;
 }
@@ -172,6 +229,8 @@ void ProfileFile::makeRoomFor(const QString &text) {
     for (Line &line : m_lines)
         line.text = m_codePage.decode(line.text).toUtf8();
     m_encoding = TextEncoding::Utf8;
+    m_changed = true;
+    dropIndex();
 }
 
 QByteArray ProfileFile::encoded(const QString &text) const {
@@ -183,8 +242,10 @@ QByteArray ProfileFile::encoded(const QString &text) const {
 }
 
 void ProfileFile::setLegacyCodePage(const CodePage &codePage) {
+    if (codePage == m_codePage)
+        return;
     m_codePage = codePage;
-    m_lastSectionKnown = false;
+    dropIndex();
 }
 
 QString ProfileFile::readString(const QString &section, const QString &key, const QString &fallback) const {
@@ -209,46 +270,87 @@ bool ProfileFile::readBool(const QString &section, const QString &key, bool fall
 }
 
 void ProfileFile::insertLine(qsizetype index, QByteArray text) {
-    m_lastSectionKnown = false;
+    m_changed = true;
     // Only the file's last line can lack a line end; it needs one once something follows it.
     if (index > 0 && m_lines[index - 1].end.isEmpty())
         m_lines[index - 1].end = m_lineEnd;
     m_lines.insert(index, {std::move(text), m_lineEnd});
+    if (!m_indexed)
+        return;
+    // The lines from `index` on move down one; the line joins the section it is inserted into.
+    for (Section &range : m_sections) {
+        if (range.header >= index)
+            ++range.header;
+        if (range.end >= index)
+            ++range.end;
+    }
+    for (IndexEntry &entry : m_index) {
+        if (entry.owner >= 0 && entry.at >= index)
+            ++entry.at;
+    }
 }
 
 void ProfileFile::writeString(const QString &section, const QString &key, const QString &value) {
     for (const QString *text : {&section, &key, &value})
         makeRoomFor(*text);
     const QByteArray encodedValue = encoded(value);
-    const Section range = findSection(section);
+    const qsizetype place = findSection(section);
+    const Section range = sectionAt(place);
 
-    const qsizetype index = findKey(range, key);
+    const qsizetype index = findKey(place, key);
     if (index >= 0) {
         // Keep the key as the file spells it, and its blanks, so the line changes only where it must.
-        QByteArray &text = m_lines[index].text;
+        // The part up to '=' stays, so the line keeps its key.
+        const QByteArrayView text = m_lines.at(index).text;
         qsizetype valueStart = text.indexOf('=') + 1;
         // A value with blanks of its own in front brings them, so rewriting it adds none.
         while (valueStart < text.size() && isBlank(text.at(valueStart)) &&
                !(encodedValue.size() > 0 && isBlank(encodedValue.at(0))))
             ++valueStart;
-        text.truncate(valueStart);
-        text += encodedValue;
+        QByteArray line;
+        line.reserve(valueStart + encodedValue.size());
+        line.append(text.first(valueStart)).append(encodedValue);
+        m_lines[index].text = std::move(line);
+        m_changed = true;
         return;
     }
 
     const QByteArray entry = encoded(key) + '=' + encodedValue;
+    // The index takes the added lines as a reading of the file would find them: by their bytes.
+    const auto addKey = [&](qsizetype at, qsizetype owner) {
+        insertLine(at, entry);
+        QByteArrayView name;
+        QByteArrayView ignored;
+        if (splitEntry(entry, name, ignored)) {
+            const IndexEntry added{nameHash(name), owner, at};
+            m_index.insert(std::upper_bound(m_index.begin(), m_index.end(), added), added);
+        } else if (sectionName(entry, name)) {
+            dropIndex(); // a key that opens a section of its own
+        }
+    };
     if (range.header >= 0) {
         qsizetype at = range.end;
-        while (at > range.header + 1 && m_lines.at(at - 1).text.trimmed().isEmpty())
+        while (at > range.header + 1 && QByteArrayView(m_lines.at(at - 1).text).trimmed().isEmpty())
             --at;
-        insertLine(at, entry);
+        addKey(at, place);
         return;
     }
 
-    if (!m_lines.isEmpty() && !m_lines.constLast().text.trimmed().isEmpty())
+    if (!m_lines.isEmpty() && !QByteArrayView(m_lines.constLast().text).trimmed().isEmpty())
         insertLine(m_lines.size(), QByteArray());
-    insertLine(m_lines.size(), '[' + encoded(section) + ']');
-    insertLine(m_lines.size(), entry);
+    const qsizetype header = m_lines.size();
+    const QByteArray headerLine = '[' + encoded(section) + ']';
+    insertLine(header, headerLine);
+    // The new section ends the one before it.
+    if (!m_sections.isEmpty())
+        m_sections.last().end = header;
+    QByteArrayView name;
+    sectionName(headerLine, name);
+    const IndexEntry added{nameHash(name), -1, m_sections.size()};
+    m_index.insert(std::upper_bound(m_index.begin(), m_index.end(), added), added);
+    m_sections.append({header, header + 1});
+    m_lastSectionKnown = false;
+    addKey(m_lines.size(), m_sections.size() - 1);
 }
 
 void ProfileFile::writeInteger(const QString &section, const QString &key, qint32 value) {
@@ -260,6 +362,8 @@ void ProfileFile::writeBool(const QString &section, const QString &key, bool val
 }
 
 QByteArray ProfileFile::contents() const {
+    if (!m_changed)
+        return m_source;
     qsizetype size = 0;
     for (const Line &line : m_lines)
         size += line.text.size() + line.end.size();

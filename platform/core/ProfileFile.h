@@ -63,17 +63,33 @@ public:
 
 private:
     struct Line {
-        QByteArray text; // without its line end
-        QByteArray end;  // "\r\n", "\n", or empty for a last line without one
+        // Without its line end. Until it is written, a line is a part of the bytes the file was read
+        // from (see m_source), so reading a file copies no line.
+        QByteArray text;
+        QByteArrayView end; // "\r\n", "\n", or empty for a last line without one
     };
     struct Section {
         qsizetype header = -1; // index of the "[name]" line; -1 when the file has no such section
         qsizetype end = -1;    // index after the section's last line
     };
+    // A name in the index: the hash of its case-folded form (see nameHash), where it is, in file order.
+    struct IndexEntry {
+        size_t hash = 0;
+        qsizetype owner = -1; // a key's section, as its place in m_sections; -1 for a section name
+        qsizetype at = -1;    // a key's line; a section's place in m_sections
+        auto operator<=>(const IndexEntry &) const = default;
+    };
 
-    void parse(QByteArrayView bytes);
-    Section findSection(const QString &section) const;
-    qsizetype findKey(const Section &range, const QString &key) const;
+    void parse(QByteArray bytes);
+    // The place in m_sections of the first section of that name, or -1.
+    qsizetype findSection(const QString &section) const;
+    Section sectionAt(qsizetype place) const;
+    qsizetype findKey(qsizetype place, const QString &key) const;
+    void buildIndex() const;
+    void dropIndex();
+    // Hashes a name the way sameName compares it: names that compare equal hash the same.
+    size_t nameHash(QByteArrayView inFile) const;
+    static size_t nameHash(QStringView name);
     void insertLine(qsizetype index, QByteArray text);
     // `wanted` without blanks around it.
     bool sameName(QByteArrayView inFile, const QString &wanted) const;
@@ -84,13 +100,20 @@ private:
     QByteArray encoded(const QString &text) const;
 
     QString m_path;
+    QByteArray m_source; // the bytes read; the lines not written yet point into them
     QList<Line> m_lines;
-    QByteArray m_lineEnd = "\r\n"; // the file's own line end, used for the lines we add
+    bool m_changed = false;            // a line was written or added since the file was read
+    QByteArrayView m_lineEnd = "\r\n"; // the file's own line end, used for the lines we add
     TextEncoding m_encoding = TextEncoding::Utf8;
     CodePage m_codePage;
-    // The section found last, kept until a line is added or the code page changes: the keys of one
-    // section are read and written one after another.
+    // Where each section and key is, built on the first look-up and kept up to date as lines are
+    // added, so that reading or writing a key does not go through the file's lines again. Names that
+    // read differently in another code page make it start afresh when the code page changes.
+    mutable bool m_indexed = false;
+    mutable QList<Section> m_sections; // every section, in file order
+    mutable QList<IndexEntry> m_index; // sorted
+    // The section found last: the keys of one section are read and written one after another.
     mutable QString m_lastSectionName;
-    mutable Section m_lastSection;
+    mutable qsizetype m_lastSection = -1;
     mutable bool m_lastSectionKnown = false;
 };
