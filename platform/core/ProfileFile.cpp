@@ -8,6 +8,8 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <charconv>
+#include <type_traits>
 #include <utility>
 
 namespace {
@@ -60,13 +62,11 @@ QString cutToBuffer(QString text) {
     return text;
 }
 
-int decimalDigit(QChar c) {
-    const char16_t u = c.unicode();
+int decimalDigit(char16_t u) {
     return u >= '0' && u <= '9' ? u - '0' : -1;
 }
 
-int hexDigit(QChar c) {
-    const char16_t u = c.unicode();
+int hexDigit(char16_t u) {
     if (u >= '0' && u <= '9')
         return u - '0';
     if (u >= 'a' && u <= 'f')
@@ -74,6 +74,66 @@ int hexDigit(QChar c) {
     if (u >= 'A' && u <= 'F')
         return u - 'A' + 10;
     return -1;
+}
+
+// The grammar of ProfileFile::parseInteger, on UTF-16 text or on ASCII bytes.
+template <typename Text> bool parseIntegerIn(Text text, qint32 &value) {
+    const auto at = [&](qsizetype i) -> char16_t {
+        if constexpr (std::is_same_v<Text, QStringView>)
+            return text[i].unicode();
+        else
+            return uchar(text[i]);
+    };
+    const qsizetype n = text.size();
+    qsizetype i = 0;
+    while (i < n && (at(i) == u' ' || at(i) == u'\t'))
+        ++i;
+
+    bool negative = false;
+    if (i < n && (at(i) == u'+' || at(i) == u'-')) {
+        negative = at(i) == u'-';
+        ++i;
+    }
+
+    bool hex = false;
+    if (i < n && (at(i) == u'$' || at(i) == u'x' || at(i) == u'X')) {
+        hex = true;
+        ++i;
+    } else if (i + 1 < n && at(i) == u'0' && (at(i + 1) == u'x' || at(i + 1) == u'X')) {
+        hex = true;
+        i += 2;
+    }
+
+    if (i == n)
+        return false;
+
+    // Leading zeros are harmless, so the limits are on the value, not on the number of digits.
+    quint64 magnitude = 0;
+    for (; i < n; ++i) {
+        const int digit = hex ? hexDigit(at(i)) : decimalDigit(at(i));
+        if (digit < 0)
+            return false;
+        magnitude = magnitude * (hex ? 16 : 10) + quint64(digit);
+        if (magnitude > 0xFFFFFFFFu)
+            return false;
+    }
+
+    if (hex) {
+        // The bit pattern is taken as it is written: "$FFFFFF05" reads as the system colour -251.
+        const quint32 bits = negative ? 0u - quint32(magnitude) : quint32(magnitude);
+        value = qint32(bits);
+        return true;
+    }
+    if (negative) {
+        if (magnitude > quint64(1) << 31)
+            return false;
+        value = qint32(0u - quint32(magnitude));
+        return true;
+    }
+    if (magnitude > 0x7FFFFFFFu)
+        return false;
+    value = qint32(magnitude);
+    return true;
 }
 
 } // namespace
@@ -234,11 +294,28 @@ void ProfileFile::makeRoomFor(const QString &text) {
 }
 
 QByteArray ProfileFile::encoded(const QString &text) const {
-    if (m_encoding == TextEncoding::Utf8)
-        return text.toUtf8();
     QByteArray bytes;
-    m_codePage.encode(text, bytes);
+    appendEncoded(bytes, text);
     return bytes;
+}
+
+void ProfileFile::appendEncoded(QByteArray &out, QStringView text) const {
+    if (m_encoding == TextEncoding::Legacy) {
+        m_codePage.encode(text, out);
+        return;
+    }
+    for (const QChar c : text) {
+        if (c.unicode() >= 0x80) {
+            out += text.toUtf8();
+            return;
+        }
+    }
+    // ASCII, the names and numbers the program writes: as it is.
+    const qsizetype start = out.size();
+    out.resize(start + text.size());
+    char *to = out.data() + start;
+    for (const QChar c : text)
+        *to++ = char(c.unicode());
 }
 
 void ProfileFile::setLegacyCodePage(const CodePage &codePage) {
@@ -248,21 +325,32 @@ void ProfileFile::setLegacyCodePage(const CodePage &codePage) {
     dropIndex();
 }
 
-QString ProfileFile::readString(const QString &section, const QString &key, const QString &fallback) const {
+bool ProfileFile::findValue(const QString &section, const QString &key, QByteArrayView &value) const {
     const qsizetype index = findKey(findSection(section), key);
     if (index < 0)
-        return cutToBuffer(fallback);
+        return false;
     QByteArrayView name;
-    QByteArrayView value;
     splitEntry(m_lines.at(index).text, name, value);
     if (value.size() >= 2 && value.startsWith('"') && value.endsWith('"'))
         value = value.sliced(1, value.size() - 2);
-    return cutToBuffer(decoded(value));
+    return true;
+}
+
+QString ProfileFile::readString(const QString &section, const QString &key, const QString &fallback) const {
+    QByteArrayView value;
+    return cutToBuffer(findValue(section, key, value) ? decoded(value) : fallback);
 }
 
 qint32 ProfileFile::readInteger(const QString &section, const QString &key, qint32 fallback) const {
+    QByteArrayView bytes;
+    if (!findValue(section, key, bytes))
+        return fallback;
     qint32 value = 0;
-    return parseInteger(readString(section, key, QString()), value) ? value : fallback;
+    // Every character of a number is ASCII, which reads the same in every encoding: ASCII bytes are
+    // parsed as they are, anything else is decoded first. Either way the value is cut to the buffer.
+    if (isAscii(bytes))
+        return parseIntegerIn(bytes.first(qMin(bytes.size(), MaxValueLength)), value) ? value : fallback;
+    return parseInteger(cutToBuffer(decoded(bytes)), value) ? value : fallback;
 }
 
 bool ProfileFile::readBool(const QString &section, const QString &key, bool fallback) const {
@@ -293,7 +381,10 @@ void ProfileFile::insertLine(qsizetype index, QByteArray text) {
 void ProfileFile::writeString(const QString &section, const QString &key, const QString &value) {
     for (const QString *text : {&section, &key, &value})
         makeRoomFor(*text);
-    const QByteArray encodedValue = encoded(value);
+    writeValue(section, key, encoded(value));
+}
+
+void ProfileFile::writeValue(const QString &section, const QString &key, QByteArrayView encodedValue) {
     const qsizetype place = findSection(section);
     const Section range = sectionAt(place);
 
@@ -315,7 +406,10 @@ void ProfileFile::writeString(const QString &section, const QString &key, const 
         return;
     }
 
-    const QByteArray entry = encoded(key) + '=' + encodedValue;
+    QByteArray entry;
+    entry.reserve(key.size() * 3 + 1 + encodedValue.size());
+    appendEncoded(entry, key);
+    entry.append('=').append(encodedValue);
     // The index takes the added lines as a reading of the file would find them: by their bytes.
     const auto addKey = [&](qsizetype at, qsizetype owner) {
         insertLine(at, entry);
@@ -339,7 +433,11 @@ void ProfileFile::writeString(const QString &section, const QString &key, const 
     if (!m_lines.isEmpty() && !QByteArrayView(m_lines.constLast().text).trimmed().isEmpty())
         insertLine(m_lines.size(), QByteArray());
     const qsizetype header = m_lines.size();
-    const QByteArray headerLine = '[' + encoded(section) + ']';
+    QByteArray headerLine;
+    headerLine.reserve(section.size() * 3 + 2);
+    headerLine.append('[');
+    appendEncoded(headerLine, section);
+    headerLine.append(']');
     insertLine(header, headerLine);
     // The new section ends the one before it.
     if (!m_sections.isEmpty())
@@ -354,11 +452,16 @@ void ProfileFile::writeString(const QString &section, const QString &key, const 
 }
 
 void ProfileFile::writeInteger(const QString &section, const QString &key, qint32 value) {
-    writeString(section, key, QString::number(value));
+    makeRoomFor(section);
+    makeRoomFor(key);
+    // Digits and a minus sign: the same bytes in every encoding.
+    char digits[16];
+    const auto written = std::to_chars(std::begin(digits), std::end(digits), value);
+    writeValue(section, key, QByteArrayView(digits, written.ptr - digits));
 }
 
 void ProfileFile::writeBool(const QString &section, const QString &key, bool value) {
-    writeString(section, key, value ? QStringLiteral("1") : QStringLiteral("0"));
+    writeInteger(section, key, value ? 1 : 0);
 }
 
 QByteArray ProfileFile::contents() const {
@@ -386,54 +489,5 @@ void ProfileFile::save() const {
 }
 
 bool ProfileFile::parseInteger(const QString &text, qint32 &value) {
-    const qsizetype n = text.size();
-    qsizetype i = 0;
-    while (i < n && (text.at(i) == u' ' || text.at(i) == u'\t'))
-        ++i;
-
-    bool negative = false;
-    if (i < n && (text.at(i) == u'+' || text.at(i) == u'-')) {
-        negative = text.at(i) == u'-';
-        ++i;
-    }
-
-    bool hex = false;
-    if (i < n && (text.at(i) == u'$' || text.at(i) == u'x' || text.at(i) == u'X')) {
-        hex = true;
-        ++i;
-    } else if (i + 1 < n && text.at(i) == u'0' && (text.at(i + 1) == u'x' || text.at(i + 1) == u'X')) {
-        hex = true;
-        i += 2;
-    }
-
-    if (i == n)
-        return false;
-
-    // Leading zeros are harmless, so the limits are on the value, not on the number of digits.
-    quint64 magnitude = 0;
-    for (; i < n; ++i) {
-        const int digit = hex ? hexDigit(text.at(i)) : decimalDigit(text.at(i));
-        if (digit < 0)
-            return false;
-        magnitude = magnitude * (hex ? 16 : 10) + quint64(digit);
-        if (magnitude > 0xFFFFFFFFu)
-            return false;
-    }
-
-    if (hex) {
-        // The bit pattern is taken as it is written: "$FFFFFF05" reads as the system colour -251.
-        const quint32 bits = negative ? 0u - quint32(magnitude) : quint32(magnitude);
-        value = qint32(bits);
-        return true;
-    }
-    if (negative) {
-        if (magnitude > quint64(1) << 31)
-            return false;
-        value = qint32(0u - quint32(magnitude));
-        return true;
-    }
-    if (magnitude > 0x7FFFFFFFu)
-        return false;
-    value = qint32(magnitude);
-    return true;
+    return parseIntegerIn(QStringView(text), value);
 }

@@ -98,6 +98,11 @@ private:
     void makeRoomFor(const QString &text);
     // The bytes of a text in the file's encoding, which must keep it.
     QByteArray encoded(const QString &text) const;
+    void appendEncoded(QByteArray &out, QStringView text) const;
+    // The value's bytes as read: blanks and one pair of quotes taken off. False when the key is absent.
+    bool findValue(const QString &section, const QString &key, QByteArrayView &value) const;
+    // writeString with the value in the file's encoding already.
+    void writeValue(const QString &section, const QString &key, QByteArrayView encodedValue);
 
     QString m_path;
     QByteArray m_source; // the bytes read; the lines not written yet point into them
