@@ -430,7 +430,7 @@ void ProfileFile::writeValue(const QString &section, const QString &key, QByteAr
         return;
     }
 
-    if (!m_lines.isEmpty() && !QByteArrayView(m_lines.constLast().text).trimmed().isEmpty())
+    if (!m_lines.isEmpty() && !QByteArrayView(m_lines.at(m_lines.size() - 1).text).trimmed().isEmpty())
         insertLine(m_lines.size(), QByteArray());
     const qsizetype header = m_lines.size();
     QByteArray headerLine;

@@ -6,6 +6,7 @@
 #include <QByteArrayView>
 #include <QList>
 #include <QString>
+#include <QVarLengthArray>
 
 // A private-profile (INI) file: sections in square brackets holding key=value lines. Section and key names
 // compare case-insensitively; blanks around names and values are ignored, and a value wrapped in one pair of
@@ -106,7 +107,9 @@ private:
 
     QString m_path;
     QByteArray m_source; // the bytes read; the lines not written yet point into them
-    QList<Line> m_lines;
+    // A settings file has a few dozen lines: room for them, its sections and its keys comes with the
+    // object, so reading and writing one allocates little.
+    QVarLengthArray<Line, 64> m_lines;
     bool m_changed = false;            // a line was written or added since the file was read
     QByteArrayView m_lineEnd = "\r\n"; // the file's own line end, used for the lines we add
     TextEncoding m_encoding = TextEncoding::Utf8;
@@ -115,8 +118,8 @@ private:
     // added, so that reading or writing a key does not go through the file's lines again. Names that
     // read differently in another code page make it start afresh when the code page changes.
     mutable bool m_indexed = false;
-    mutable QList<Section> m_sections; // every section, in file order
-    mutable QList<IndexEntry> m_index; // sorted
+    mutable QVarLengthArray<Section, 16> m_sections; // every section, in file order
+    mutable QVarLengthArray<IndexEntry, 64> m_index; // sorted
     // The section found last: the keys of one section are read and written one after another.
     mutable QString m_lastSectionName;
     mutable qsizetype m_lastSection = -1;
