@@ -204,20 +204,31 @@ void ProfileFile::buildIndex() const {
     m_lastSectionKnown = false;
     m_sections.clear();
     m_index.clear();
+    // The sections now; the keys of a section when one is first looked up in it.
     QByteArrayView name;
-    QByteArrayView value;
     for (qsizetype i = 0; i < m_lines.size(); ++i) {
-        const QByteArray &text = m_lines.at(i).text;
-        if (sectionName(text, name)) {
+        if (sectionName(m_lines.at(i).text, name)) {
             if (!m_sections.isEmpty())
                 m_sections.last().end = i;
             m_index.append({nameHash(name), -1, m_sections.size()});
             m_sections.append({i, m_lines.size()});
-        } else if (!m_sections.isEmpty() && splitEntry(text, name, value)) {
-            m_index.append({nameHash(name), m_sections.size() - 1, i});
         }
     }
     std::sort(m_index.begin(), m_index.end());
+}
+
+void ProfileFile::indexKeys(qsizetype place) const {
+    Section &range = m_sections[place];
+    range.keysIndexed = true;
+    const qsizetype before = m_index.size();
+    QByteArrayView name;
+    QByteArrayView value;
+    for (qsizetype i = range.header + 1; i < range.end; ++i) {
+        if (splitEntry(m_lines.at(i).text, name, value))
+            m_index.append({nameHash(name), place, i});
+    }
+    if (m_index.size() > before)
+        std::sort(m_index.begin(), m_index.end());
 }
 
 void ProfileFile::dropIndex() {
@@ -256,6 +267,8 @@ ProfileFile::Section ProfileFile::sectionAt(qsizetype place) const {
 qsizetype ProfileFile::findKey(qsizetype place, const QString &key) const {
     if (place < 0)
         return -1;
+    if (!m_sections.at(place).keysIndexed)
+        indexKeys(place);
     const QString wanted = key.trimmed();
     const size_t hash = nameHash(QStringView(wanted));
     QByteArrayView name;
@@ -446,7 +459,7 @@ void ProfileFile::writeValue(const QString &section, const QString &key, QByteAr
     sectionName(headerLine, name);
     const IndexEntry added{nameHash(name), -1, m_sections.size()};
     m_index.insert(std::upper_bound(m_index.begin(), m_index.end(), added), added);
-    m_sections.append({header, header + 1});
+    m_sections.append({header, header + 1, true});
     m_lastSectionKnown = false;
     addKey(m_lines.size(), m_sections.size() - 1);
 }

@@ -70,8 +70,9 @@ private:
         QByteArrayView end; // "\r\n", "\n", or empty for a last line without one
     };
     struct Section {
-        qsizetype header = -1; // index of the "[name]" line; -1 when the file has no such section
-        qsizetype end = -1;    // index after the section's last line
+        qsizetype header = -1;    // index of the "[name]" line; -1 when the file has no such section
+        qsizetype end = -1;       // index after the section's last line
+        bool keysIndexed = false; // its keys are in m_index (from the first look-up in it on)
     };
     // A name in the index: the hash of its case-folded form (see nameHash), where it is, in file order.
     struct IndexEntry {
@@ -87,6 +88,7 @@ private:
     Section sectionAt(qsizetype place) const;
     qsizetype findKey(qsizetype place, const QString &key) const;
     void buildIndex() const;
+    void indexKeys(qsizetype place) const;
     void dropIndex();
     // Hashes a name the way sameName compares it: names that compare equal hash the same.
     size_t nameHash(QByteArrayView inFile) const;
