@@ -210,11 +210,9 @@ void ProfileFile::buildIndex() const {
         if (sectionName(m_lines.at(i).text, name)) {
             if (!m_sections.isEmpty())
                 m_sections.last().end = i;
-            m_index.append({nameHash(name), -1, m_sections.size()});
             m_sections.append({i, m_lines.size()});
         }
     }
-    std::sort(m_index.begin(), m_index.end());
 }
 
 void ProfileFile::indexKeys(qsizetype place) const {
@@ -241,16 +239,15 @@ qsizetype ProfileFile::findSection(const QString &section) const {
         buildIndex();
     if (m_lastSectionKnown && m_lastSectionName == section)
         return m_lastSection;
+    // A file has few sections, and the keys of one are read one after another: the headers are
+    // compared in file order, the first of the name counts.
     const QString wanted = section.trimmed();
-    const size_t hash = nameHash(QStringView(wanted));
     qsizetype found = -1;
-    // Names of one hash in file order: the first whose name is the one wanted counts.
     QByteArrayView name;
-    for (auto it = std::lower_bound(m_index.cbegin(), m_index.cend(), IndexEntry{hash, -1, -1});
-         it != m_index.cend() && it->owner == -1 && it->hash == hash; ++it) {
-        sectionName(m_lines.at(m_sections.at(it->at).header).text, name);
+    for (qsizetype place = 0; place < m_sections.size(); ++place) {
+        sectionName(m_lines.at(m_sections.at(place).header).text, name);
         if (sameName(name, wanted)) {
-            found = it->at;
+            found = place;
             break;
         }
     }
@@ -455,10 +452,6 @@ void ProfileFile::writeValue(const QString &section, const QString &key, QByteAr
     // The new section ends the one before it.
     if (!m_sections.isEmpty())
         m_sections.last().end = header;
-    QByteArrayView name;
-    sectionName(headerLine, name);
-    const IndexEntry added{nameHash(name), -1, m_sections.size()};
-    m_index.insert(std::upper_bound(m_index.begin(), m_index.end(), added), added);
     m_sections.append({header, header + 1, true});
     m_lastSectionKnown = false;
     addKey(m_lines.size(), m_sections.size() - 1);

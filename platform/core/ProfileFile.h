@@ -74,11 +74,12 @@ private:
         qsizetype end = -1;       // index after the section's last line
         bool keysIndexed = false; // its keys are in m_index (from the first look-up in it on)
     };
-    // A name in the index: the hash of its case-folded form (see nameHash), where it is, in file order.
+    // A key in the index: the hash of its case-folded name (see nameHash), its section and its line.
+    // Sorted, the keys of one name in one section are in file order.
     struct IndexEntry {
         size_t hash = 0;
-        qsizetype owner = -1; // a key's section, as its place in m_sections; -1 for a section name
-        qsizetype at = -1;    // a key's line; a section's place in m_sections
+        qsizetype owner = -1; // the place of its section in m_sections
+        qsizetype at = -1;    // its line
         auto operator<=>(const IndexEntry &) const = default;
     };
 
@@ -116,9 +117,10 @@ private:
     QByteArrayView m_lineEnd = "\r\n"; // the file's own line end, used for the lines we add
     TextEncoding m_encoding = TextEncoding::Utf8;
     CodePage m_codePage;
-    // Where each section and key is, built on the first look-up and kept up to date as lines are
-    // added, so that reading or writing a key does not go through the file's lines again. Names that
-    // read differently in another code page make it start afresh when the code page changes.
+    // Where each section is, found on the first look-up, and the keys of each section looked up in;
+    // kept up to date as lines are added, so that reading or writing a key does not go through the
+    // file's lines again. Names that read differently in another code page make it start afresh when
+    // the code page changes.
     mutable bool m_indexed = false;
     mutable QVarLengthArray<Section, 16> m_sections; // every section, in file order
     mutable QVarLengthArray<IndexEntry, 64> m_index; // sorted
