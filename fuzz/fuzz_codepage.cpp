@@ -34,7 +34,8 @@ bool decodesAsUtf8(QByteArrayView bytes, QString &text) {
     return !decode.hasError();
 }
 
-void checkCodePage(const QByteArray &bytes, quint8 charset) {
+// `legacy`: detectEncoding takes the bytes for a code page's, which no code page changes.
+void checkCodePage(const QByteArray &bytes, bool legacy, bool ascii, quint8 charset) {
     const CodePage codePage = CodePage::forCharset(charset);
     const QString text = codePage.decode(bytes);
     FUZZ_CHECK(text.size() == bytes.size(), "not one character a byte in" << codePage.number());
@@ -43,8 +44,7 @@ void checkCodePage(const QByteArray &bytes, quint8 charset) {
     FUZZ_CHECK(again == bytes, "code page" << codePage.number() << "turns" << fuzz::shown(bytes) << "into"
                                            << fuzz::shown(again));
 
-    const bool legacy = detectEncoding(bytes) == TextEncoding::Legacy;
-    FUZZ_CHECK(codePage.keeps(text) == (legacy || isAscii(bytes)),
+    FUZZ_CHECK(codePage.keeps(text) == (legacy || ascii),
                "code page" << codePage.number() << (legacy ? "legacy" : "UTF-8") << "keeps"
                            << codePage.keeps(text) << fuzz::shown(bytes));
     if (legacy)
@@ -91,12 +91,14 @@ void checkUtf8(const std::optional<ValidUtf8> &valid, quint8 charset) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, size_t size) {
     const QByteArray bytes(reinterpret_cast<const char *>(data), qsizetype(size));
     // The same input again as valid UTF-8, so that the UTF-8 side is reached often.
-    const std::optional<ValidUtf8> asIs = validUtf8(bytes);
-    const std::optional<ValidUtf8> mended = validUtf8(QString::fromUtf8(bytes).toUtf8());
-    for (const quint8 charset : Charsets) {
-        checkCodePage(bytes, charset);
-        checkUtf8(asIs, charset);
-        checkUtf8(mended, charset);
-    }
+    const bool legacy = detectEncoding(bytes) == TextEncoding::Legacy;
+    const bool ascii = isAscii(bytes);
+    for (const quint8 charset : Charsets)
+        checkCodePage(bytes, legacy, ascii, charset);
+    // A UTF-8 file's code page matters only for stray bytes, which valid UTF-8 has none of: each input
+    // is read in one code page, picked by its length, so that every one is reached.
+    const quint8 charset = Charsets[size % std::size(Charsets)];
+    checkUtf8(validUtf8(bytes), charset);
+    checkUtf8(validUtf8(QString::fromUtf8(bytes).toUtf8()), charset);
     return 0;
 }
