@@ -165,13 +165,12 @@ void ProfileFile::parse(QByteArray bytes) {
     while (start < source.size()) {
         const qsizetype lf = source.indexOf('\n', start);
         if (lf < 0) {
-            m_lines.append({QByteArray::fromRawData(source.data() + start, source.size() - start), {}});
+            m_lines.append({start, source.size() - start, false, {}});
             break;
         }
         const bool crlf = lf > start && source.at(lf - 1) == '\r';
         const qsizetype textEnd = crlf ? lf - 1 : lf;
-        m_lines.append({QByteArray::fromRawData(source.data() + start, textEnd - start),
-                        crlf ? QByteArrayView("\r\n") : QByteArrayView("\n")});
+        m_lines.append({start, textEnd - start, false, crlf ? QByteArrayView("\r\n") : QByteArrayView("\n")});
         start = lf + 1;
     }
 }
@@ -207,7 +206,7 @@ void ProfileFile::buildIndex() const {
     // The sections now; the keys of a section when one is first looked up in it.
     QByteArrayView name;
     for (qsizetype i = 0; i < m_lines.size(); ++i) {
-        if (sectionName(m_lines.at(i).text, name)) {
+        if (sectionName(lineText(i), name)) {
             if (!m_sections.isEmpty())
                 m_sections.last().end = i;
             m_sections.append({i, m_lines.size()});
@@ -222,7 +221,7 @@ void ProfileFile::indexKeys(qsizetype place) const {
     QByteArrayView name;
     QByteArrayView value;
     for (qsizetype i = range.header + 1; i < range.end; ++i) {
-        if (splitEntry(m_lines.at(i).text, name, value))
+        if (splitEntry(lineText(i), name, value))
             m_index.append({nameHash(name), place, i});
     }
     if (m_index.size() > before)
@@ -245,7 +244,7 @@ qsizetype ProfileFile::findSection(const QString &section) const {
     qsizetype found = -1;
     QByteArrayView name;
     for (qsizetype place = 0; place < m_sections.size(); ++place) {
-        sectionName(m_lines.at(m_sections.at(place).header).text, name);
+        sectionName(lineText(m_sections.at(place).header), name);
         if (sameName(name, wanted)) {
             found = place;
             break;
@@ -272,7 +271,7 @@ qsizetype ProfileFile::findKey(qsizetype place, const QString &key) const {
     QByteArrayView value;
     for (auto it = std::lower_bound(m_index.cbegin(), m_index.cend(), IndexEntry{hash, place, -1});
          it != m_index.cend() && it->owner == place && it->hash == hash; ++it) {
-        splitEntry(m_lines.at(it->at).text, name, value);
+        splitEntry(lineText(it->at), name, value);
         if (sameName(name, wanted))
             return it->at;
     }
@@ -296,8 +295,16 @@ void ProfileFile::makeRoomFor(const QString &text) {
     if (m_encoding != TextEncoding::Legacy || m_codePage.keeps(text))
         return;
     // The text does not fit the file's code page: the whole file goes over to UTF-8.
-    for (Line &line : m_lines)
-        line.text = m_codePage.decode(line.text).toUtf8();
+    QByteArray converted;
+    for (qsizetype i = 0; i < m_lines.size(); ++i) {
+        const QByteArray utf8 = m_codePage.decode(lineText(i)).toUtf8();
+        Line &line = m_lines[i];
+        line.start = converted.size();
+        line.length = utf8.size();
+        line.written = true;
+        converted += utf8;
+    }
+    m_written = std::move(converted);
     m_encoding = TextEncoding::Utf8;
     m_changed = true;
     dropIndex();
@@ -340,7 +347,7 @@ bool ProfileFile::findValue(const QString &section, const QString &key, QByteArr
     if (index < 0)
         return false;
     QByteArrayView name;
-    splitEntry(m_lines.at(index).text, name, value);
+    splitEntry(lineText(index), name, value);
     if (value.size() >= 2 && value.startsWith('"') && value.endsWith('"'))
         value = value.sliced(1, value.size() - 2);
     return true;
@@ -367,12 +374,24 @@ bool ProfileFile::readBool(const QString &section, const QString &key, bool fall
     return readInteger(section, key, fallback ? 1 : 0) != 0;
 }
 
-void ProfileFile::insertLine(qsizetype index, QByteArray text) {
+QByteArrayView ProfileFile::lineText(qsizetype index) const {
+    const Line &line = m_lines.at(index);
+    return QByteArrayView(line.written ? m_written : m_source).sliced(line.start, line.length);
+}
+
+qsizetype ProfileFile::startWriting() {
+    // The lines of one save go into one buffer.
+    if (m_written.capacity() == 0)
+        m_written.reserve(256);
+    return m_written.size();
+}
+
+void ProfileFile::insertLine(qsizetype index, qsizetype start) {
     m_changed = true;
     // Only the file's last line can lack a line end; it needs one once something follows it.
     if (index > 0 && m_lines[index - 1].end.isEmpty())
         m_lines[index - 1].end = m_lineEnd;
-    m_lines.insert(index, {std::move(text), m_lineEnd});
+    m_lines.insert(index, {start, m_written.size() - start, true, m_lineEnd});
     if (!m_indexed)
         return;
     // The lines from `index` on move down one; the line joins the section it is inserted into.
@@ -402,27 +421,28 @@ void ProfileFile::writeValue(const QString &section, const QString &key, QByteAr
     if (index >= 0) {
         // Keep the key as the file spells it, and its blanks, so the line changes only where it must.
         // The part up to '=' stays, so the line keeps its key.
-        const QByteArrayView text = m_lines.at(index).text;
-        qsizetype valueStart = text.indexOf('=') + 1;
+        const QByteArrayView old = lineText(index);
+        qsizetype valueStart = old.indexOf('=') + 1;
         // A value with blanks of its own in front brings them, so rewriting it adds none.
-        while (valueStart < text.size() && isBlank(text.at(valueStart)) &&
+        while (valueStart < old.size() && isBlank(old.at(valueStart)) &&
                !(encodedValue.size() > 0 && isBlank(encodedValue.at(0))))
             ++valueStart;
-        QByteArray line;
-        line.reserve(valueStart + encodedValue.size());
-        line.append(text.first(valueStart)).append(encodedValue);
-        m_lines[index].text = std::move(line);
+        // Room first: the line's old text may be in the buffer it is written to.
+        const qsizetype start = startWriting();
+        m_written.reserve(start + valueStart + encodedValue.size());
+        m_written.append(lineText(index).first(valueStart)).append(encodedValue);
+        m_lines[index] = {start, m_written.size() - start, true, m_lines.at(index).end};
         m_changed = true;
         return;
     }
 
-    QByteArray entry;
-    entry.reserve(key.size() * 3 + 1 + encodedValue.size());
-    appendEncoded(entry, key);
-    entry.append('=').append(encodedValue);
     // The index takes the added lines as a reading of the file would find them: by their bytes.
     const auto addKey = [&](qsizetype at, qsizetype owner) {
-        insertLine(at, entry);
+        const qsizetype start = startWriting();
+        appendEncoded(m_written, key);
+        m_written.append('=').append(encodedValue);
+        insertLine(at, start);
+        const QByteArrayView entry = lineText(at);
         QByteArrayView name;
         QByteArrayView ignored;
         if (splitEntry(entry, name, ignored)) {
@@ -434,21 +454,20 @@ void ProfileFile::writeValue(const QString &section, const QString &key, QByteAr
     };
     if (range.header >= 0) {
         qsizetype at = range.end;
-        while (at > range.header + 1 && QByteArrayView(m_lines.at(at - 1).text).trimmed().isEmpty())
+        while (at > range.header + 1 && lineText(at - 1).trimmed().isEmpty())
             --at;
         addKey(at, place);
         return;
     }
 
-    if (!m_lines.isEmpty() && !QByteArrayView(m_lines.at(m_lines.size() - 1).text).trimmed().isEmpty())
-        insertLine(m_lines.size(), QByteArray());
+    if (!m_lines.isEmpty() && !lineText(m_lines.size() - 1).trimmed().isEmpty())
+        insertLine(m_lines.size(), startWriting());
     const qsizetype header = m_lines.size();
-    QByteArray headerLine;
-    headerLine.reserve(section.size() * 3 + 2);
-    headerLine.append('[');
-    appendEncoded(headerLine, section);
-    headerLine.append(']');
-    insertLine(header, headerLine);
+    const qsizetype start = startWriting();
+    m_written.append('[');
+    appendEncoded(m_written, section);
+    m_written.append(']');
+    insertLine(header, start);
     // The new section ends the one before it.
     if (!m_sections.isEmpty())
         m_sections.last().end = header;
@@ -475,12 +494,12 @@ QByteArray ProfileFile::contents() const {
         return m_source;
     qsizetype size = 0;
     for (const Line &line : m_lines)
-        size += line.text.size() + line.end.size();
+        size += line.length + line.end.size();
     QByteArray bytes;
     bytes.reserve(size);
-    for (const Line &line : m_lines) {
-        bytes += line.text;
-        bytes += line.end;
+    for (qsizetype i = 0; i < m_lines.size(); ++i) {
+        bytes += lineText(i);
+        bytes += m_lines.at(i).end;
     }
     return bytes;
 }

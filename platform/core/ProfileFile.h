@@ -63,10 +63,13 @@ public:
     static constexpr qsizetype MaxValueLength = 2047;
 
 private:
+    // A line's text, without its line end, is a part of the bytes the file was read from until it is
+    // written, then a part of the bytes written (m_source, m_written): reading a file copies no line,
+    // and the lines a save writes share one buffer.
     struct Line {
-        // Without its line end. Until it is written, a line is a part of the bytes the file was read
-        // from (see m_source), so reading a file copies no line.
-        QByteArray text;
+        qsizetype start = 0;
+        qsizetype length = 0;
+        bool written = false;
         QByteArrayView end; // "\r\n", "\n", or empty for a last line without one
     };
     struct Section {
@@ -94,7 +97,11 @@ private:
     // Hashes a name the way sameName compares it: names that compare equal hash the same.
     size_t nameHash(QByteArrayView inFile) const;
     static size_t nameHash(QStringView name);
-    void insertLine(qsizetype index, QByteArray text);
+    QByteArrayView lineText(qsizetype index) const;
+    // Where the next line written starts in m_written.
+    qsizetype startWriting();
+    // A line at `index` holding what was written to m_written from `start` on.
+    void insertLine(qsizetype index, qsizetype start);
     // `wanted` without blanks around it.
     bool sameName(QByteArrayView inFile, const QString &wanted) const;
     QString decoded(QByteArrayView bytes) const;
@@ -109,7 +116,8 @@ private:
     void writeValue(const QString &section, const QString &key, QByteArrayView encodedValue);
 
     QString m_path;
-    QByteArray m_source; // the bytes read; the lines not written yet point into them
+    QByteArray m_source;  // the bytes read
+    QByteArray m_written; // the lines written
     // A settings file has a few dozen lines: room for them, its sections and its keys comes with the
     // object, so reading and writing one allocates little.
     QVarLengthArray<Line, 64> m_lines;
