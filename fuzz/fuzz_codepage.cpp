@@ -11,6 +11,7 @@
 #include <QStringDecoder>
 
 #include <cstdint>
+#include <optional>
 
 namespace {
 
@@ -33,7 +34,8 @@ bool decodesAsUtf8(QByteArrayView bytes, QString &text) {
     return !decode.hasError();
 }
 
-void checkCodePage(const QByteArray &bytes, quint8 charset) {
+// `legacy`: detectEncoding takes the bytes for a code page's, which no code page changes.
+void checkCodePage(const QByteArray &bytes, bool legacy, bool ascii, quint8 charset) {
     const CodePage codePage = CodePage::forCharset(charset);
     const QString text = codePage.decode(bytes);
     FUZZ_CHECK(text.size() == bytes.size(), "not one character a byte in" << codePage.number());
@@ -42,8 +44,7 @@ void checkCodePage(const QByteArray &bytes, quint8 charset) {
     FUZZ_CHECK(again == bytes, "code page" << codePage.number() << "turns" << fuzz::shown(bytes) << "into"
                                            << fuzz::shown(again));
 
-    const bool legacy = detectEncoding(bytes) == TextEncoding::Legacy;
-    FUZZ_CHECK(codePage.keeps(text) == (legacy || isAscii(bytes)),
+    FUZZ_CHECK(codePage.keeps(text) == (legacy || ascii),
                "code page" << codePage.number() << (legacy ? "legacy" : "UTF-8") << "keeps"
                            << codePage.keeps(text) << fuzz::shown(bytes));
     if (legacy)
@@ -51,19 +52,33 @@ void checkCodePage(const QByteArray &bytes, quint8 charset) {
                    "legacy bytes read differently");
 }
 
+// Bytes that are valid UTF-8, with what they read as; worked out once for all the code pages.
+struct ValidUtf8 {
+    QByteArray bytes;
+    QString expected;
+    QByteArray crlf; // the bytes as a note file holds them: line breaks made CR LF
+};
+
+std::optional<ValidUtf8> validUtf8(const QByteArray &bytes) {
+    ValidUtf8 valid{bytes, {}, {}};
+    if (!decodesAsUtf8(bytes, valid.expected))
+        return std::nullopt;
+    valid.crlf = normaliseLineBreaks(bytes).replace('\n', "\r\n");
+    return valid;
+}
+
 // Valid UTF-8 stays UTF-8: read as such, and a note from it written back byte for byte (its line
 // breaks made CR LF), whatever the code page.
-void checkUtf8(const QByteArray &bytes, quint8 charset) {
-    QString expected;
-    if (!decodesAsUtf8(bytes, expected))
+void checkUtf8(const std::optional<ValidUtf8> &valid, quint8 charset) {
+    if (!valid)
         return;
+    const auto &[bytes, expected, crlf] = *valid;
     FUZZ_CHECK(detectEncoding(bytes) == TextEncoding::Utf8,
                "valid UTF-8 taken for a code page:" << fuzz::shown(bytes));
     const CodePage codePage = CodePage::forCharset(charset);
     FUZZ_CHECK(decodeText(bytes, TextEncoding::Utf8, codePage) == expected,
                "valid UTF-8 read differently in" << codePage.number() << fuzz::shown(bytes));
 
-    const QByteArray crlf = normaliseLineBreaks(bytes).replace('\n', "\r\n");
     const LoadedNote note = decodeNote(crlf, charset);
     FUZZ_CHECK(!note.encoding.isLegacy(), "a UTF-8 note taken for" << codePage.number());
     FUZZ_CHECK(encodeNote(note.text, note.encoding) == crlf,
@@ -76,11 +91,14 @@ void checkUtf8(const QByteArray &bytes, quint8 charset) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, size_t size) {
     const QByteArray bytes(reinterpret_cast<const char *>(data), qsizetype(size));
     // The same input again as valid UTF-8, so that the UTF-8 side is reached often.
-    const QByteArray utf8 = QString::fromUtf8(bytes).toUtf8();
-    for (const quint8 charset : Charsets) {
-        checkCodePage(bytes, charset);
-        checkUtf8(bytes, charset);
-        checkUtf8(utf8, charset);
-    }
+    const bool legacy = detectEncoding(bytes) == TextEncoding::Legacy;
+    const bool ascii = isAscii(bytes);
+    for (const quint8 charset : Charsets)
+        checkCodePage(bytes, legacy, ascii, charset);
+    // A UTF-8 file's code page matters only for stray bytes, which valid UTF-8 has none of: each input
+    // is read in one code page, picked by its length, so that every one is reached.
+    const quint8 charset = Charsets[size % std::size(Charsets)];
+    checkUtf8(validUtf8(bytes), charset);
+    checkUtf8(validUtf8(QString::fromUtf8(bytes).toUtf8()), charset);
     return 0;
 }

@@ -27,12 +27,16 @@ quint8 charsetFor(const QByteArray &bytes) {
 
 // The length of a well-formed UTF-8 sequence of two to four bytes at `at`, found by Qt's own decoder:
 // the shortest run that decodes to one character without an error; 0 for none. Sets `character`.
-qsizetype sequenceAt(const QByteArray &bytes, qsizetype at, QString &character) {
+qsizetype sequenceAt(QStringDecoder &decode, const QByteArray &bytes, qsizetype at, QStringView &character,
+                     QChar (&buffer)[8]) {
     for (qsizetype length = 2; length <= 4 && at + length <= bytes.size(); ++length) {
-        QStringDecoder decode(QStringConverter::Utf8,
-                              QStringConverter::Flag::Stateless | QStringConverter::Flag::ConvertInitialBom);
-        character = decode(QByteArrayView(bytes).sliced(at, length));
-        if (!decode.hasError() && character.toUcs4().size() == 1)
+        decode.resetState();
+        const QChar *end = decode.appendToBuffer(buffer, QByteArrayView(bytes).sliced(at, length));
+        character = QStringView(buffer, end);
+        const bool oneCharacter =
+            character.size() == 1 ||
+            (character.size() == 2 && character[0].isHighSurrogate() && character[1].isLowSurrogate());
+        if (!decode.hasError() && oneCharacter)
             return length;
     }
     return 0;
@@ -48,10 +52,13 @@ Reference referenceRead(const QByteArray &normalised, const CodePage &codePage) 
     Reference r;
     bool sequence = false;
     QString mixed;
-    QString character;
+    QStringView character;
+    QChar buffer[8];
+    QStringDecoder decode(QStringConverter::Utf8,
+                          QStringConverter::Flag::Stateless | QStringConverter::Flag::ConvertInitialBom);
     for (qsizetype i = 0; i < normalised.size();) {
         const auto b = uchar(normalised.at(i));
-        const qsizetype length = b < 0x80 ? 0 : sequenceAt(normalised, i, character);
+        const qsizetype length = b < 0x80 ? 0 : sequenceAt(decode, normalised, i, character, buffer);
         if (length > 0) {
             sequence = true;
             mixed += character;

@@ -28,31 +28,38 @@ QString describe(const Settings &s) {
         .arg(s.hot2);
 }
 
-// Line texts without their ends. CRs at the end of a line are left out too: a last line that ends in a
-// lone CR turns into a CR LF line once a section is added after it, which changes no text.
-QList<QByteArray> linesOf(const QByteArray &bytes) {
-    QList<QByteArray> lines = bytes.split('\n');
-    for (QByteArray &line : lines) {
+// Line texts without their ends, as views of the bytes. CRs at the end of a line are left out too: a
+// last line that ends in a lone CR turns into a CR LF line once a section is added after it, which
+// changes no text.
+QList<QByteArrayView> linesOf(QByteArrayView bytes) {
+    QList<QByteArrayView> lines;
+    lines.reserve(bytes.count('\n') + 1);
+    for (qsizetype start = 0;;) {
+        const qsizetype lf = bytes.indexOf('\n', start);
+        QByteArrayView line = bytes.sliced(start, (lf < 0 ? bytes.size() : lf) - start);
         while (line.endsWith('\r'))
             line.chop(1);
+        lines.append(line);
+        if (lf < 0)
+            return lines;
+        start = lf + 1;
     }
-    return lines;
 }
 
-bool isHeader(const QByteArray &line) {
+bool isHeader(QByteArrayView line) {
     return line.trimmed().startsWith('[');
 }
 
 // The lines outside the first [settings] section, as the file's reader finds that section.
-QList<QByteArray> outsideSettings(const QByteArray &bytes) {
-    QList<QByteArray> kept;
+QList<QByteArrayView> outsideSettings(QByteArrayView bytes) {
+    QList<QByteArrayView> kept;
     bool inSettings = false;
     bool seen = false;
-    for (const QByteArray &line : linesOf(bytes)) {
+    for (const QByteArrayView line : linesOf(bytes)) {
         if (isHeader(line)) {
-            const QByteArray t = line.trimmed();
+            const QByteArrayView t = line.trimmed();
             const qsizetype close = t.indexOf(']');
-            const QByteArray name = (close < 0 ? t.mid(1) : t.mid(1, close - 1)).trimmed();
+            const QByteArrayView name = (close < 0 ? t.sliced(1) : t.sliced(1, close - 1)).trimmed();
             const bool isSettings =
                 !seen && QString::fromLocal8Bit(name).compare(u"settings", Qt::CaseInsensitive) == 0;
             seen = seen || isSettings;

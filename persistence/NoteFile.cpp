@@ -34,25 +34,27 @@ void appendWithCrLf(QByteArray &out, QByteArrayView bytes) {
     }
 }
 
-// Calls sink(piece) with the file's bytes for the note text in `encoding`, piece by piece.
+// Calls sink(encoded) with the bytes of the note text in `encoding`, piece by piece, line breaks still
+// '\n' (appendWithCrLf makes them the file's).
 template <typename Sink> void encodeInPieces(const QString &text, const NoteEncoding &encoding, Sink &&sink) {
     // Pieces never split a surrogate pair, so each one encodes on its own.
     QStringEncoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
     QByteArray encoded;
-    QByteArray piece;
     for (qsizetype at = 0; at < text.size();) {
         qsizetype length = qMin(EncodePiece, text.size() - at);
         if (at + length < text.size() && text.at(at + length - 1).isHighSurrogate())
             --length;
         const QStringView part = QStringView(text).mid(at, length);
         encoded.clear();
-        if (encoding.isLegacy())
+        if (encoding.isLegacy()) {
             encoding.codePage().encode(part, encoded);
-        else
-            encoded = utf8(part);
-        piece.clear();
-        appendWithCrLf(piece, encoded);
-        sink(piece);
+        } else {
+            // Into the same buffer for every piece.
+            encoded.resize(utf8.requiredSpace(part.size()));
+            const char *end = utf8.appendToBuffer(encoded.data(), part);
+            encoded.truncate(end - encoded.constData());
+        }
+        sink(QByteArrayView(encoded));
         at += length;
     }
 }
@@ -96,7 +98,8 @@ NoteEncoding savedEncoding(const QString &text, const NoteEncoding &encoding) {
 QByteArray encodeNote(const QString &text, const NoteEncoding &encoding) {
     QByteArray out;
     out.reserve(text.size());
-    encodeInPieces(text, savedEncoding(text, encoding), [&](const QByteArray &piece) { out += piece; });
+    encodeInPieces(text, savedEncoding(text, encoding),
+                   [&](QByteArrayView encoded) { appendWithCrLf(out, encoded); });
     return out;
 }
 
@@ -177,8 +180,12 @@ FileStamp writeNoteFile(const QString &path, const QString &text, const NoteEnco
     if (!file.open())
         throw Error(QStringLiteral("Cannot create file \"%1\". %2").arg(path, file.cause()));
     bool written = true;
-    encodeInPieces(text, savedEncoding(text, encoding),
-                   [&](const QByteArray &piece) { written = written && file.write(piece); });
+    QByteArray piece;
+    encodeInPieces(text, savedEncoding(text, encoding), [&](QByteArrayView encoded) {
+        piece.clear();
+        appendWithCrLf(piece, encoded);
+        written = written && file.write(piece);
+    });
     if (!written || !file.commit())
         throw Error(QStringLiteral("Stream write error"));
     return file.written();

@@ -6,6 +6,7 @@
 #include <QByteArrayView>
 #include <QList>
 #include <QString>
+#include <QVarLengthArray>
 
 // A private-profile (INI) file: sections in square brackets holding key=value lines. Section and key names
 // compare case-insensitively; blanks around names and values are ignored, and a value wrapped in one pair of
@@ -62,19 +63,45 @@ public:
     static constexpr qsizetype MaxValueLength = 2047;
 
 private:
+    // A line's text, without its line end, is a part of the bytes the file was read from until it is
+    // written, then a part of the bytes written (m_source, m_written): reading a file copies no line,
+    // and the lines a save writes share one buffer.
     struct Line {
-        QByteArray text; // without its line end
-        QByteArray end;  // "\r\n", "\n", or empty for a last line without one
+        qsizetype start = 0;
+        qsizetype length = 0;
+        bool written = false;
+        QByteArrayView end; // "\r\n", "\n", or empty for a last line without one
     };
     struct Section {
-        qsizetype header = -1; // index of the "[name]" line; -1 when the file has no such section
-        qsizetype end = -1;    // index after the section's last line
+        qsizetype header = -1;    // index of the "[name]" line; -1 when the file has no such section
+        qsizetype end = -1;       // index after the section's last line
+        bool keysIndexed = false; // its keys are in m_index (from the first look-up in it on)
+    };
+    // A key in the index: the hash of its case-folded name (see nameHash), its section and its line.
+    // Sorted, the keys of one name in one section are in file order.
+    struct IndexEntry {
+        size_t hash = 0;
+        qsizetype owner = -1; // the place of its section in m_sections
+        qsizetype at = -1;    // its line
+        auto operator<=>(const IndexEntry &) const = default;
     };
 
-    void parse(QByteArrayView bytes);
-    Section findSection(const QString &section) const;
-    qsizetype findKey(const Section &range, const QString &key) const;
-    void insertLine(qsizetype index, QByteArray text);
+    void parse(QByteArray bytes);
+    // The place in m_sections of the first section of that name, or -1.
+    qsizetype findSection(const QString &section) const;
+    Section sectionAt(qsizetype place) const;
+    qsizetype findKey(qsizetype place, const QString &key) const;
+    void buildIndex() const;
+    void indexKeys(qsizetype place) const;
+    void dropIndex();
+    // Hashes a name the way sameName compares it: names that compare equal hash the same.
+    size_t nameHash(QByteArrayView inFile) const;
+    static size_t nameHash(QStringView name);
+    QByteArrayView lineText(qsizetype index) const;
+    // Where the next line written starts in m_written.
+    qsizetype startWriting();
+    // A line at `index` holding what was written to m_written from `start` on.
+    void insertLine(qsizetype index, qsizetype start);
     // `wanted` without blanks around it.
     bool sameName(QByteArrayView inFile, const QString &wanted) const;
     QString decoded(QByteArrayView bytes) const;
@@ -82,15 +109,31 @@ private:
     void makeRoomFor(const QString &text);
     // The bytes of a text in the file's encoding, which must keep it.
     QByteArray encoded(const QString &text) const;
+    void appendEncoded(QByteArray &out, QStringView text) const;
+    // The value's bytes as read: blanks and one pair of quotes taken off. False when the key is absent.
+    bool findValue(const QString &section, const QString &key, QByteArrayView &value) const;
+    // writeString with the value in the file's encoding already.
+    void writeValue(const QString &section, const QString &key, QByteArrayView encodedValue);
 
     QString m_path;
-    QList<Line> m_lines;
-    QByteArray m_lineEnd = "\r\n"; // the file's own line end, used for the lines we add
+    QByteArray m_source;  // the bytes read
+    QByteArray m_written; // the lines written
+    // A settings file has a few dozen lines: room for them, its sections and its keys comes with the
+    // object, so reading and writing one allocates little.
+    QVarLengthArray<Line, 64> m_lines;
+    bool m_changed = false;            // a line was written or added since the file was read
+    QByteArrayView m_lineEnd = "\r\n"; // the file's own line end, used for the lines we add
     TextEncoding m_encoding = TextEncoding::Utf8;
     CodePage m_codePage;
-    // The section found last, kept until a line is added or the code page changes: the keys of one
-    // section are read and written one after another.
+    // Where each section is, found on the first look-up, and the keys of each section looked up in;
+    // kept up to date as lines are added, so that reading or writing a key does not go through the
+    // file's lines again. Names that read differently in another code page make it start afresh when
+    // the code page changes.
+    mutable bool m_indexed = false;
+    mutable QVarLengthArray<Section, 16> m_sections; // every section, in file order
+    mutable QVarLengthArray<IndexEntry, 64> m_index; // sorted
+    // The section found last: the keys of one section are read and written one after another.
     mutable QString m_lastSectionName;
-    mutable Section m_lastSection;
+    mutable qsizetype m_lastSection = -1;
     mutable bool m_lastSectionKnown = false;
 };

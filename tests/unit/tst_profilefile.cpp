@@ -4,10 +4,13 @@
 #include "platform/core/ProfileFile.h"
 
 #include <QRandomGenerator>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <limits>
+#include <vector>
 
 using fixtures::readBytes;
 using fixtures::writeBytes;
@@ -34,6 +37,9 @@ private slots:
     void writesAreReadBack();
     void writtenFileIsTheContents();
     void sectionsMoveAsLinesAreAdded();
+    void addedLinesAreFoundAsRead();
+    void namesReadAnewInAnotherCodePage();
+    void namesMatchAsQtComparesThem();
     void binaryGarbageIsSurvived();
     void encodings_data();
     void encodings();
@@ -380,6 +386,89 @@ void TestProfileFile::sectionsMoveAsLinesAreAdded() {
     QCOMPARE(profile.readInteger(b, QStringLiteral("k"), 0), 1);
     profile.writeInteger(b, QStringLiteral("k"), 4);
     QCOMPARE(profile.contents(), QByteArray("[a]\nx=1\ny=2\nz=3\n[b]\nk=4\n"));
+}
+
+void TestProfileFile::addedLinesAreFoundAsRead() {
+    // Lines added by writes are found afterwards as a fresh reading of the same bytes finds them,
+    // including keys and sections whose names make their lines something else.
+    ProfileFile profile(QString(), QByteArrayView("k=0\n[a]\nx=1\n\n[b]\ny=2\n[a]\nz=9"));
+    const QString a = QStringLiteral("a");
+    const QString b = QStringLiteral("b");
+    const QString c = QStringLiteral(" C ");
+    const QString q = QStringLiteral("[q");
+    profile.writeInteger(a, QStringLiteral("z"), 3);  // not the z of the second [a]
+    profile.writeInteger(c, QStringLiteral("w"), 4);  // a new section at the end
+    profile.writeInteger(a, QStringLiteral("[d"), 5); // opens a section of its own, [d=5
+    profile.writeInteger(QStringLiteral("d=5"), QStringLiteral("v"), 6);
+    profile.writeInteger(b, QStringLiteral(";y"), 7); // a comment
+    profile.writeInteger(b, QStringLiteral("y"), 8);
+    profile.writeInteger(c, QStringLiteral("W"), 10);
+    profile.writeString(c, QStringLiteral("e=f"), QStringLiteral("g")); // key "e", value "f=g"
+    profile.writeInteger(q, QStringLiteral("v"), 11); // a section named "[q" written as [[q]
+    profile.writeInteger(q, QStringLiteral("u"), 12);
+    const QByteArray expected = "k=0\n[a]\nx=1\nz=3\n[d=5\nv=6\n\n[b]\ny=8\n;y=7\n[a]\nz=9\n\n"
+                                "[ C ]\nw=10\ne=f=g\n\n[[q]\nv=11\nu=12\n";
+    QCOMPARE(profile.contents(), expected);
+
+    const ProfileFile reread(QString(), expected);
+    const QList<std::pair<QString, QString>> names = {
+        {a, "x"}, {a, "z"}, {a, "[d"},  {"[d=5", "v"}, {"d=5", "v"}, {b, "y"}, {b, ";y"}, {"c", "w"},
+        {c, "W"}, {c, "e"}, {c, "e=f"}, {a, "k"},      {b, "z"},     {q, "v"}, {q, "u"},  {"[[q", "u"},
+    };
+    for (const auto &[section, key] : names) {
+        QCOMPARE(profile.readString(section, key, QStringLiteral("-")),
+                 reread.readString(section, key, QStringLiteral("-")));
+    }
+    QCOMPARE(profile.readInteger(QStringLiteral("d=5"), QStringLiteral("v"), 0), 6);
+    QCOMPARE(profile.readInteger(q, QStringLiteral("u"), 0), 12);
+    QCOMPARE(profile.readString(c, QStringLiteral("e"), QString()), QStringLiteral("f=g"));
+}
+
+void TestProfileFile::namesReadAnewInAnotherCodePage() {
+    // "[caf\xE9]" is [café] in Windows-1252 and [cafй] in Windows-1251.
+    ProfileFile profile(QString(), QByteArrayView("[caf\xE9]\r\nk=1\r\n"));
+    const QString western = QStringLiteral("caf\u00E9");
+    const QString cyrillic = QStringLiteral("caf\u0439");
+    const QString k = QStringLiteral("k");
+    QCOMPARE(profile.readInteger(western, k, 0), 1);
+    QCOMPARE(profile.readInteger(cyrillic, k, 0), 0);
+    profile.setLegacyCodePage(CodePage::forCharset(204));
+    QCOMPARE(profile.readInteger(western, k, 0), 0);
+    QCOMPARE(profile.readInteger(cyrillic, k, 0), 1);
+    profile.writeInteger(cyrillic, k, 2);
+    QCOMPARE(profile.contents(), QByteArray("[caf\xE9]\r\nk=2\r\n"));
+}
+
+void TestProfileFile::namesMatchAsQtComparesThem() {
+    // Every character of the first two planes that QString::compare takes as the same as another,
+    // ignoring case, names the same key in the file. The characters are sorted as compare orders them,
+    // so the characters it takes as one stand next to each other.
+    QStringList characters;
+    for (char32_t c = 0x80; c < 0x20000; ++c) {
+        if (QChar::isSurrogate(c) || QChar::isSpace(c))
+            continue;
+        characters.append(QString::fromUcs4(&c, 1));
+    }
+    for (char c = 'A'; c <= 'Z'; ++c)
+        characters << QString(QChar(c)) << QString(QChar(c - 'A' + 'a'));
+    std::stable_sort(characters.begin(), characters.end(), [](const QString &x, const QString &y) {
+        return x.compare(y, Qt::CaseInsensitive) < 0;
+    });
+
+    int pairs = 0;
+    for (qsizetype i = 1; i < characters.size(); ++i) {
+        const QString &inFile = characters.at(i - 1);
+        const QString &asked = characters.at(i);
+        if (inFile.compare(asked, Qt::CaseInsensitive) != 0)
+            continue;
+        ++pairs;
+        const ProfileFile profile(QString(), "[s" + inFile.toUtf8() + "]\nx" + inFile.toUtf8() + "=1\n");
+        QVERIFY2(profile.readInteger("S" + asked, "X" + asked, 0) == 1,
+                 qPrintable(QStringLiteral("U+%1 in the file, U+%2 asked")
+                                .arg(inFile.toUcs4().at(0), 4, 16, QLatin1Char('0'))
+                                .arg(asked.toUcs4().at(0), 4, 16, QLatin1Char('0'))));
+    }
+    QVERIFY(pairs > 1000); // the letters of many scripts
 }
 
 void TestProfileFile::binaryGarbageIsSurvived() {
