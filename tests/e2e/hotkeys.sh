@@ -56,11 +56,11 @@ xdotool key --window "$NOTE" ctrl+End
 xdotool type --window "$NOTE" --delay 5 " world"
 xdotool key ctrl+alt+h
 check "the hide hotkey hides the window" wait_for 5 is_unmapped "$NOTE"
-check "and saves the note" wait_for 5 test "$(cat "$APP_DIR/data.bwk")" = "hello world"
+check "and saves the note" wait_for 5 file_is "$APP_DIR/data.bwk" "hello world"
 
 rm "$APP_DIR/data.bwk"
 xdotool key ctrl+alt+h
-check "the hide hotkey while hidden saves again" wait_for 5 test "$(cat "$APP_DIR/data.bwk" 2>/dev/null)" = "hello world"
+check "the hide hotkey while hidden saves again" wait_for 5 file_is "$APP_DIR/data.bwk" "hello world"
 check "and changes nothing on screen" is_unmapped "$NOTE"
 
 xdotool key Num_Lock

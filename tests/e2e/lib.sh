@@ -222,6 +222,9 @@ marker() {
 }
 
 app_ended() { ! kill -0 "$APP_PID" 2>/dev/null; }
+# file_is PATH TEXT : the file holds TEXT. For wait_for, which must read the file anew at each poll: a
+# "$(cat PATH)" in its arguments is read once, before the first poll, and never again.
+file_is() { [ "$(cat "$1" 2>/dev/null)" = "$2" ]; }
 hex_of() { od -An -tx1 "$1" 2>/dev/null | tr -d ' \n'; }
 hex_is() { [ "$(hex_of "$1")" = "$2" ]; }
 pointer_is() { [ "$(pointer_xy)" = "$1" ]; }
