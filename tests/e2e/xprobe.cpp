@@ -8,6 +8,11 @@
 //   xprobe time now               prints the X server's time (as a launcher puts it in a start-up id)
 //   xprobe startupinfo SECONDS    prints "listening", then each start-up notification message sent to
 //                                 the root window, one a line, for SECONDS
+//   xprobe setproperty PROPERTY   prints "listening", then each value that any client sets the text
+//                                 property PROPERTY to, as "WINDOW \"VALUE\"" (the window in decimal),
+//                                 one a line, until it is ended. It sees the requests themselves (the
+//                                 RECORD extension), so a value set and removed at once is seen too.
+#include <xcb/record.h>
 #include <xcb/xcb.h>
 #include <xcb/xcb_keysyms.h>
 
@@ -53,12 +58,66 @@ uint16_t modifierMask(const char *name) {
     return 0;
 }
 
+uint32_t word(const uint8_t *p) {
+    uint32_t w;
+    memcpy(&w, p, sizeof w);
+    return w;
+}
+
+// Records the ChangeProperty requests of all clients through a second connection (the recorded data
+// comes as a stream of replies there) and prints those that set the property.
+int recordSetProperty(xcb_connection_t *c, xcb_atom_t property) {
+    xcb_connection_t *data = xcb_connect(nullptr, nullptr);
+    if (xcb_connection_has_error(data)) {
+        xcb_disconnect(data);
+        fprintf(stderr, "xprobe: cannot open display\n");
+        return 2;
+    }
+    struct Disconnect {
+        xcb_connection_t *c;
+        ~Disconnect() { xcb_disconnect(c); }
+    } disconnect{data};
+    const xcb_record_context_t context = xcb_generate_id(c);
+    xcb_record_range_t range = {};
+    range.core_requests.first = XCB_CHANGE_PROPERTY;
+    range.core_requests.last = XCB_CHANGE_PROPERTY;
+    const xcb_record_client_spec_t clients = XCB_RECORD_CS_ALL_CLIENTS;
+    if (xcb_generic_error_t *e =
+            xcb_request_check(c, xcb_record_create_context_checked(c, context, 0, 1, 1, &clients, &range))) {
+        free(e);
+        fprintf(stderr, "xprobe: the X server does not record requests\n");
+        return 2;
+    }
+    const xcb_record_enable_context_cookie_t cookie = xcb_record_enable_context(data, context);
+    while (xcb_record_enable_context_reply_t *r = xcb_record_enable_context_reply(data, cookie, nullptr)) {
+        if (r->category == 4) { // start of data: recording from here on
+            printf("listening\n");
+        } else if (r->category == 1 && !r->client_swapped) { // whole requests of a client of our byte order
+            const uint8_t *p = xcb_record_enable_context_data(r);
+            const uint8_t *end = p + xcb_record_enable_context_data_length(r);
+            while (end - p >= 24) {
+                const size_t length = size_t(p[2] | p[3] << 8) * 4;
+                if (length < 24 || length > size_t(end - p))
+                    break;
+                const uint32_t bytes = word(p + 20) * (p[16] / 8);
+                if (p[0] == XCB_CHANGE_PROPERTY && word(p + 8) == property && p[16] == 8 &&
+                    24 + bytes <= length)
+                    printf("%u \"%.*s\"\n", word(p + 4), int(bytes), reinterpret_cast<const char *>(p + 24));
+                p += length;
+            }
+        }
+        fflush(stdout);
+        free(r);
+    }
+    return 1;
+}
+
 } // namespace
 
 int main(int argc, char **argv) {
     if (argc < 3) {
         fprintf(stderr, "usage: xprobe owner SELECTION | grab KEYSYM [MODS...] | wmstate WINDOW | "
-                        "activate WINDOW TIME | time now | startupinfo SECONDS\n");
+                        "activate WINDOW TIME | time now | startupinfo SECONDS | setproperty PROPERTY\n");
         return 2;
     }
     int screenNumber = 0;
@@ -197,6 +256,8 @@ int main(int argc, char **argv) {
         }
         return 0;
     }
+    if (command == "setproperty")
+        return recordSetProperty(c, atom(c, argv[2]));
     fprintf(stderr, "xprobe: unknown command %s\n", argv[1]);
     return 2;
 }
