@@ -8,6 +8,9 @@
 //   xprobe time now               prints the X server's time (as a launcher puts it in a start-up id)
 //   xprobe startupinfo SECONDS    prints "listening", then each start-up notification message sent to
 //                                 the root window, one a line, for SECONDS
+//   xprobe mapping SECONDS        prints "listening", then "map WINDOW" or "unmap WINDOW" (in decimal) as
+//                                 each top-level window is shown or hidden, for SECONDS: a window
+//                                 unmapped now may never have been shown yet
 //   xprobe setproperty PROPERTY   prints "listening", then each value that any client sets the text
 //                                 property PROPERTY to, as "WINDOW \"VALUE\"" (the window in decimal),
 //                                 one a line, until it is ended. It sees the requests themselves (the
@@ -117,7 +120,8 @@ int recordSetProperty(xcb_connection_t *c, xcb_atom_t property) {
 int main(int argc, char **argv) {
     if (argc < 3) {
         fprintf(stderr, "usage: xprobe owner SELECTION | grab KEYSYM [MODS...] | wmstate WINDOW | "
-                        "activate WINDOW TIME | time now | startupinfo SECONDS | setproperty PROPERTY\n");
+                        "activate WINDOW TIME | time now | startupinfo SECONDS | mapping SECONDS | "
+                        "setproperty PROPERTY\n");
         return 2;
     }
     int screenNumber = 0;
@@ -252,6 +256,32 @@ int main(int argc, char **argv) {
                     }
                 }
             }
+            free(e);
+        }
+        return 0;
+    }
+    if (command == "mapping") {
+        const uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
+        xcb_change_window_attributes(c, root, XCB_CW_EVENT_MASK, &mask);
+        free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr)); // the selection is in place
+        printf("listening\n");
+        fflush(stdout);
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(atoi(argv[2]));
+        while (std::chrono::steady_clock::now() < end) {
+            xcb_generic_event_t *e = xcb_poll_for_event(c);
+            if (!e) {
+                if (xcb_connection_has_error(c))
+                    return 1;
+                pollfd fd = {xcb_get_file_descriptor(c), POLLIN, 0};
+                poll(&fd, 1, 50);
+                continue;
+            }
+            const uint8_t type = e->response_type & 0x7F;
+            if (type == XCB_MAP_NOTIFY)
+                printf("map %u\n", reinterpret_cast<xcb_map_notify_event_t *>(e)->window);
+            else if (type == XCB_UNMAP_NOTIFY)
+                printf("unmap %u\n", reinterpret_cast<xcb_unmap_notify_event_t *>(e)->window);
+            fflush(stdout);
             free(e);
         }
         return 0;
