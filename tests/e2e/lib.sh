@@ -178,6 +178,7 @@ report_windows() {
         log "  window $w: $(win_w "$w")x$(win_h "$w") $(win_state "$w") \"$(xdotool getwindowname "$w" 2>/dev/null)\""
     done
     log "  pointer at $(pointer_xy), over window $(xdotool getmouselocation --shell 2>/dev/null | sed -n 's/^WINDOW=//p')"
+    log "  grabs held by other programs: $("$XPROBE" grabs now 2>&1)"
 }
 
 # wait_note_window : sets NOTE to the note window's id.

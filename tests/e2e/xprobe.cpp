@@ -8,6 +8,8 @@
 //   xprobe time now               prints the X server's time (as a launcher puts it in a start-up id)
 //   xprobe startupinfo SECONDS    prints "listening", then each start-up notification message sent to
 //                                 the root window, one a line, for SECONDS
+//   xprobe grabs now              prints whether another client holds the pointer or the keyboard
+//                                 grabbed ("pointer: free|grabbed|frozen", the same for the keyboard)
 //   xprobe mapping SECONDS        prints "listening", then "map WINDOW" or "unmap WINDOW" (in decimal) as
 //                                 each top-level window is shown or hidden, for SECONDS: a window
 //                                 unmapped now may never have been shown yet
@@ -119,9 +121,10 @@ int recordSetProperty(xcb_connection_t *c, xcb_atom_t property) {
 
 int main(int argc, char **argv) {
     if (argc < 3) {
-        fprintf(stderr, "usage: xprobe owner SELECTION | grab KEYSYM [MODS...] | wmstate WINDOW | "
-                        "activate WINDOW TIME | time now | startupinfo SECONDS | mapping SECONDS | "
-                        "setproperty PROPERTY\n");
+        fprintf(stderr,
+                "usage: xprobe owner SELECTION | grab KEYSYM [MODS...] | wmstate WINDOW | "
+                "activate WINDOW TIME | time now | startupinfo SECONDS | grabs now | mapping SECONDS | "
+                "setproperty PROPERTY\n");
         return 2;
     }
     int screenNumber = 0;
@@ -258,6 +261,28 @@ int main(int argc, char **argv) {
             }
             free(e);
         }
+        return 0;
+    }
+    if (command == "grabs") {
+        // A grab of our own succeeds only where no other client holds one; it is let go at once.
+        const auto state = [](uint8_t status) {
+            return status == XCB_GRAB_STATUS_SUCCESS  ? "free"
+                   : status == XCB_GRAB_STATUS_FROZEN ? "frozen"
+                                                      : "grabbed";
+        };
+        xcb_grab_pointer_reply_t *p =
+            xcb_grab_pointer_reply(c,
+                                   xcb_grab_pointer(c, 0, root, 0, XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_ASYNC,
+                                                    XCB_NONE, XCB_NONE, XCB_CURRENT_TIME),
+                                   nullptr);
+        xcb_ungrab_pointer(c, XCB_CURRENT_TIME);
+        xcb_grab_keyboard_reply_t *k = xcb_grab_keyboard_reply(
+            c, xcb_grab_keyboard(c, 0, root, XCB_CURRENT_TIME, XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_ASYNC),
+            nullptr);
+        xcb_ungrab_keyboard(c, XCB_CURRENT_TIME);
+        printf("pointer: %s, keyboard: %s\n", p ? state(p->status) : "?", k ? state(k->status) : "?");
+        free(p);
+        free(k);
         return 0;
     }
     if (command == "mapping") {
