@@ -99,28 +99,30 @@ QString folderOnFirstWrite() {
     return s_folderOnFirstWrite;
 }
 
-// Makes folder and the missing folders above it, each private to the user; the cause when that fails.
-bool makePrivateFolders(const QString &folder, QString &cause) {
+} // namespace
+
+bool makePrivateFolders(const QString &folder, QString *cause, QString *failedFolder) {
     if (QFileInfo(folder).isDir())
         return true;
     const qsizetype cut = folder.lastIndexOf(u'/');
-    if (cut > 0 && !makePrivateFolders(folder.left(cut), cause))
+    if (cut > 0 && !makePrivateFolders(folder.left(cut), cause, failedFolder))
         return false;
+    int error = 0;
 #ifdef Q_OS_UNIX
-    if (::mkdir(QFile::encodeName(folder).constData(), 0700) != 0 && errno != EEXIST) {
-        cause = qt_error_string(errno);
-        return false;
-    }
+    if (::mkdir(QFile::encodeName(folder).constData(), 0700) != 0 && errno != EEXIST)
+        error = errno;
 #else
-    if (!QDir().mkdir(folder)) {
-        cause = qt_error_string(EACCES);
+    if (!QDir().mkdir(folder))
+        error = EACCES;
+#endif
+    if (error != 0) {
+        *cause = qt_error_string(error);
+        if (failedFolder)
+            *failedFolder = folder;
         return false;
     }
-#endif
     return true;
 }
-
-} // namespace
 
 void WholeFile::makeFolderOnFirstWrite(const QString &folder) {
     const QMutexLocker locker(&s_folderOnFirstWriteLock);
@@ -162,7 +164,7 @@ bool WholeFile::open() {
     if (const QString folder = folderOnFirstWrite(); !folder.isEmpty()) {
         const QString mine = QFileInfo(m_path).absolutePath();
         QString cause;
-        if (mine == folder && !makePrivateFolders(folder, cause))
+        if (mine == folder && !makePrivateFolders(folder, &cause))
             return fail(Step::Create, cause);
     }
     m_file = std::make_unique<QSaveFile>(m_path);

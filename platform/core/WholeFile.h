@@ -76,6 +76,11 @@ private:
     FileStamp m_written;
 };
 
+// Makes `folder` and every missing folder above it, each private to the user (0700); a folder that is
+// there already is left as it is. On failure, `cause` gets the system's text for it and `failedFolder`,
+// where given, the folder that could not be made.
+bool makePrivateFolders(const QString &folder, QString *cause, QString *failedFolder = nullptr);
+
 // Renames `from` to `to` unless something is at `to` already: 0 when it was renamed, otherwise the
 // system's error number (EEXIST where the name is taken). Where the file system cannot rename without
 // replacing, the file is linked to its new name and unlinked from the old one, or, where it has no

@@ -1,6 +1,7 @@
 #include "platform/desktop/SingleInstance.h"
 
 #include "platform/core/NoteFolder.h"
+#include "platform/core/WholeFile.h"
 
 #include <QCryptographicHash>
 #include <QDeadlineTimer>
@@ -51,19 +52,6 @@ bool isPrivateFolder(const QString &path, QString *why) {
     return true;
 }
 
-// Makes the folder, and those above it that are missing, for this user only (0700); a folder that is
-// there already is left as it is.
-bool makePrivateFolder(const QString &path, QString *why) {
-    const QString parent = QFileInfo(path).path();
-    if (parent != path && !QFileInfo::exists(parent) && !makePrivateFolder(parent, why))
-        return false;
-    if (::mkdir(QFile::encodeName(path).constData(), 0700) != 0 && errno != EEXIST) {
-        *why = QStringLiteral("%1: %2").arg(path, QString::fromLocal8Bit(std::strerror(errno)));
-        return false;
-    }
-    return true;
-}
-
 bool fitsSocketName(const QString &folder) {
     return QFile::encodeName(folder).size() + 1 + SocketNameLength <= MaxSocketPath;
 }
@@ -104,7 +92,11 @@ QString SingleInstance::runtimeFolder(QString *error) {
     // the temporary folder); still checked, since it may have been made by hand.
     const QString own =
         NoteFolder::xdgBaseFolder("XDG_CACHE_HOME", QStringLiteral("/.cache")) + QStringLiteral("/blotwick");
-    if (makePrivateFolder(own, &why) && isPrivateFolder(own, &why)) {
+    QString cause;
+    QString failed;
+    if (!makePrivateFolders(own, &cause, &failed)) {
+        why = QStringLiteral("%1: %2").arg(failed, cause);
+    } else if (isPrivateFolder(own, &why)) {
         if (fitsSocketName(own))
             return own;
         why = QStringLiteral("%1: the path is too long for a local socket").arg(own);

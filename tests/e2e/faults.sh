@@ -183,7 +183,7 @@ if [ "$(id -u)" != 0 ] || [ -n "$RUN_AS" ]; then
     chmod 0666 "$NOTE_DIR/data.bwk"
     type_and_hide "?"
     check "a writable note file in a read-only folder is written in place" \
-        wait_for 5 test "$(cat "$NOTE_DIR/data.bwk")" = "old note!?"
+        wait_for 5 file_is "$NOTE_DIR/data.bwk" "old note!?"
     check "without an error" no_error_box
     end_app
     check "SIGTERM ended the program normally" test "$APP_STATUS" = 0
@@ -236,7 +236,7 @@ else
         check "the program keeps running" app_running
         rm "$APP_DIR/filler"
         type_and_hide "?"
-        check "with room again the note is saved" wait_for 5 test "$(cat "$APP_DIR/data.bwk")" = "old note!?"
+        check "with room again the note is saved" wait_for 5 file_is "$APP_DIR/data.bwk" "old note!?"
         end_app
         check "SIGTERM ended the program normally" test "$APP_STATUS" = 0
         check_no_reports

@@ -65,7 +65,7 @@ xdotool type --delay 20 ' world'
 xdotool key Escape
 check "Esc hides the note" wait_for 5 is_unmapped "$NOTE"
 check "the keys typed after the hotkey landed in the note" \
-    wait_for 5 test "$(cat "$APP_DIR/data.bwk")" = 'hello world'
+    wait_for 5 file_is "$APP_DIR/data.bwk" 'hello world'
 
 # Again, from a note that has been on screen before.
 work_in_xlogo
@@ -75,5 +75,5 @@ check "with the focus" wait_for 5 active_is "$NOTE"
 xdotool key ctrl+End
 xdotool type '!'
 xdotool key Escape
-check "and the keys land in it again" wait_for 5 test "$(cat "$APP_DIR/data.bwk")" = 'hello world!'
+check "and the keys land in it again" wait_for 5 file_is "$APP_DIR/data.bwk" 'hello world!'
 log "PASS"

@@ -17,15 +17,24 @@ settings() { # settings hot1a hot1 hot2a hot2
         "$1" "$3" "$2" "$4" >"$APP_DIR/settings.bwk"
 }
 
-# start_minimised : starts the program and waits until it has gone into the tray.
+# start_minimised : starts the program and waits until it has gone into the tray: its note window shown
+# at start and hidden again. Unmapped alone proves nothing: the window is there a moment before it is
+# first shown, and a key or click sent then meets a program still starting up.
 start_minimised() {
+    "$XPROBE" mapping 120 >"$E2E_TMP/mapping" &
+    local watcher=$!
+    E2E_PIDS+=($watcher)
+    wait_for 5 grep -qx listening "$E2E_TMP/mapping" || fail "cannot watch the windows"
     start_app
     wait_tray_icon
     wait_for 15 bash -c "xdotool search --all --pid $APP_PID --name '^Blotwick\$' | grep -q ." ||
         fail "no note window"
     NOTE=$(xdotool search --all --pid "$APP_PID" --name '^Blotwick$' | head -n 1)
-    check "the window minimises itself at start" wait_for 10 is_unmapped "$NOTE"
+    check "the window minimises itself at start" wait_for 10 shown_and_hidden "$NOTE"
+    kill "$watcher"
+    wait "$watcher" 2>/dev/null || true
 }
+shown_and_hidden() { sed -n "/^map $1\$/,\$p" "$E2E_TMP/mapping" | grep -qx "unmap $1" && is_unmapped "$1"; }
 
 stop_app() {
     kill -TERM "$APP_PID"
@@ -56,11 +65,11 @@ xdotool key --window "$NOTE" ctrl+End
 xdotool type --window "$NOTE" --delay 5 " world"
 xdotool key ctrl+alt+h
 check "the hide hotkey hides the window" wait_for 5 is_unmapped "$NOTE"
-check "and saves the note" wait_for 5 test "$(cat "$APP_DIR/data.bwk")" = "hello world"
+check "and saves the note" wait_for 5 file_is "$APP_DIR/data.bwk" "hello world"
 
 rm "$APP_DIR/data.bwk"
 xdotool key ctrl+alt+h
-check "the hide hotkey while hidden saves again" wait_for 5 test "$(cat "$APP_DIR/data.bwk" 2>/dev/null)" = "hello world"
+check "the hide hotkey while hidden saves again" wait_for 5 file_is "$APP_DIR/data.bwk" "hello world"
 check "and changes nothing on screen" is_unmapped "$NOTE"
 
 xdotool key Num_Lock

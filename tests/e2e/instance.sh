@@ -71,9 +71,11 @@ STARTUP_ID="blotwick-e2e-$$_TIME$START_TIME"
 "$XPROBE" startupinfo 20 >"$E2E_TMP/startupinfo" &
 E2E_PIDS+=($!)
 wait_for 5 grep -qx listening "$E2E_TMP/startupinfo" || fail "the start-up message listener did not start"
-xprop -id "$NOTE" -spy _NET_STARTUP_ID >"$E2E_TMP/startupid" 2>&1 &
+# The program sets the id and removes it again at once where the note is on screen already: a watcher
+# that reads the property when told of the change (xprop -spy) finds it gone; this one sees the request.
+"$XPROBE" setproperty _NET_STARTUP_ID >"$E2E_TMP/startupid" &
 E2E_PIDS+=($!)
-wait_for 5 test -s "$E2E_TMP/startupid" || fail "cannot watch the note window's start-up id"
+wait_for 5 grep -qx listening "$E2E_TMP/startupid" || fail "cannot watch the note window's start-up id"
 second_start "$APP_DIR" "$STARTUP_ID"
 check "the second start ends at once, successfully" test "$SECOND_RC" = 0
 check "one instance runs" count_is "$APP_DIR" 1
@@ -81,7 +83,7 @@ check "it is the first one" test "$(instances_of "$APP_DIR")" = "$FIRST_PID"
 check "one note window" note_windows_are 1
 check "the note gets the focus" wait_for 5 active_is "$NOTE"
 check "the start-up feedback is ended" wait_for 5 grep -qxF "remove: ID=$STARTUP_ID" "$E2E_TMP/startupinfo"
-check "the note window was shown for that start" grep -qF "\"$STARTUP_ID\"" "$E2E_TMP/startupid"
+check "the note window was shown for that start" wait_for 5 grep -qxF "$NOTE \"$STARTUP_ID\"" "$E2E_TMP/startupid"
 check "and the id does not stay on it for later showings" wait_for 5 has_no_startup_id "$NOTE"
 check "nothing was written" test ! -e "$APP_DIR/data.bwk" -a "$(hex_of "$APP_DIR/settings.bwk")" = "$SETTINGS_BEFORE"
 

@@ -62,6 +62,7 @@ start_shown() {
 keys_are() { [ "$($KGA keys 2>/dev/null)" = "$(printf '%s\n' "$@")" ]; }
 # The bus's services write to BUS_LOG: the KDE portal logs each call.
 portal_calls() { grep -c "$1 called" "$BUS_LOG" || true; }
+portal_calls_are() { [ "$(portal_calls "$1")" = "$2" ]; }
 saved_hello() { [ "$(cat "$APP_DIR/data.bwk" 2>/dev/null)" = hello ]; }
 
 settings $((0xC04E)) $((0xC048))
@@ -90,7 +91,7 @@ check "no fall-back to key grabs" bash -c "! grep -q 'X11 key grab' '$APP_LOG'"
 stop_app
 
 start_shown
-check "the second start asked what the desktop holds" wait_for 15 test "$(portal_calls ListShortcuts)" = 2
+check "the second start asked what the desktop holds" wait_for 15 portal_calls_are ListShortcuts 2
 $KGA invoke hide
 check "the second start hides on invokeShortcut" wait_for 10 is_unmapped "$NOTE"
 check "and binds nothing" test "$(portal_calls BindShortcuts)" = 0

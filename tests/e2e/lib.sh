@@ -170,9 +170,20 @@ error_box() {
     return 1
 }
 
+# report_windows : logs the program's windows (size, map state, name) and where the pointer is, for a
+# failure that is about a window that did not come.
+report_windows() {
+    local w
+    for w in $(xdotool search --all --pid "$APP_PID" 2>/dev/null || true); do
+        log "  window $w: $(win_w "$w")x$(win_h "$w") $(win_state "$w") \"$(xdotool getwindowname "$w" 2>/dev/null)\""
+    done
+    log "  pointer at $(pointer_xy), over window $(xdotool getmouselocation --shell 2>/dev/null | sed -n 's/^WINDOW=//p')"
+    log "  grabs held by other programs: $("$XPROBE" grabs now 2>&1)"
+}
+
 # wait_note_window : sets NOTE to the note window's id.
 wait_note_window() {
-    wait_for 15 note_window || fail "the note window did not appear"
+    wait_for 15 note_window || { report_windows; fail "the note window did not appear"; }
     NOTE=$(note_window)
 }
 
@@ -205,7 +216,7 @@ menu_window() {
 # open_tray_menu : right click on the icon and wait for the menu.
 open_tray_menu() {
     click_tray_icon 3
-    wait_for 5 menu_window || fail "the tray menu did not open"
+    wait_for 5 menu_window || { report_windows; fail "the tray menu did not open (icon $ICON)"; }
     MENU=$(menu_window)
 }
 
@@ -222,6 +233,9 @@ marker() {
 }
 
 app_ended() { ! kill -0 "$APP_PID" 2>/dev/null; }
+# file_is PATH TEXT : the file holds TEXT. For wait_for, which must read the file anew at each poll: a
+# "$(cat PATH)" in its arguments is read once, before the first poll, and never again.
+file_is() { [ "$(cat "$1" 2>/dev/null)" = "$2" ]; }
 hex_of() { od -An -tx1 "$1" 2>/dev/null | tr -d ' \n'; }
 hex_is() { [ "$(hex_of "$1")" = "$2" ]; }
 pointer_is() { [ "$(pointer_xy)" = "$1" ]; }

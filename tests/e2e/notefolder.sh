@@ -114,7 +114,7 @@ for kind in writable read-only; do
     wait_note_window
     check "the settings are read from the chosen folder" wait_for 5 is_viewable "$NOTE"
     type_and_hide "+"
-    check "the note is read from it and saved back" wait_for 5 test "$(cat "$chosen/data.bwk")" = "kept+"
+    check "the note is read from it and saved back" wait_for 5 file_is "$chosen/data.bwk" "kept+"
 
     # OK saves the settings there and restarts; the new instance holds the same folder.
     open_tray_menu

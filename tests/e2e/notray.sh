@@ -26,7 +26,7 @@ xdotool key ctrl+End
 xdotool type --delay 5 " yet"
 xdotool key Escape
 check "Esc minimises to the task bar" wait_for 5 wm_state_is Iconic
-check "and saves what was typed" wait_for 5 test "$(cat "$APP_DIR/data.bwk")" = "no tray here yet"
+check "and saves what was typed" wait_for 5 file_is "$APP_DIR/data.bwk" "no tray here yet"
 xdotool windowactivate "$NOTE" 2>/dev/null || xdotool windowmap "$NOTE"
 check "back again" wait_for 5 is_viewable "$NOTE"
 

@@ -55,7 +55,7 @@ check "what was bound is on record" test -n "$(ls "$XDG_STATE_HOME/blotwick")"
 rm "$APP_DIR/data.bwk"
 activate hide
 check "Activated(hide) hides the note" wait_for 10 is_unmapped "$NOTE"
-check "and saves it" wait_for 5 test "$(cat "$APP_DIR/data.bwk" 2>/dev/null)" = hello
+check "and saves it" wait_for 5 file_is "$APP_DIR/data.bwk" hello
 activate show
 check "Activated(show) shows it again" wait_for 10 is_viewable "$NOTE"
 check "no message was shown" no_error_box

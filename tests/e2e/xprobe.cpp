@@ -8,6 +8,16 @@
 //   xprobe time now               prints the X server's time (as a launcher puts it in a start-up id)
 //   xprobe startupinfo SECONDS    prints "listening", then each start-up notification message sent to
 //                                 the root window, one a line, for SECONDS
+//   xprobe grabs now              prints whether another client holds the pointer or the keyboard
+//                                 grabbed ("pointer: free|grabbed|frozen", the same for the keyboard)
+//   xprobe mapping SECONDS        prints "listening", then "map WINDOW" or "unmap WINDOW" (in decimal) as
+//                                 each top-level window is shown or hidden, for SECONDS: a window
+//                                 unmapped now may never have been shown yet
+//   xprobe setproperty PROPERTY   prints "listening", then each value that any client sets the text
+//                                 property PROPERTY to, as "WINDOW \"VALUE\"" (the window in decimal),
+//                                 one a line, until it is ended. It sees the requests themselves (the
+//                                 RECORD extension), so a value set and removed at once is seen too.
+#include <xcb/record.h>
 #include <xcb/xcb.h>
 #include <xcb/xcb_keysyms.h>
 
@@ -53,12 +63,68 @@ uint16_t modifierMask(const char *name) {
     return 0;
 }
 
+uint32_t word(const uint8_t *p) {
+    uint32_t w;
+    memcpy(&w, p, sizeof w);
+    return w;
+}
+
+// Records the ChangeProperty requests of all clients through a second connection (the recorded data
+// comes as a stream of replies there) and prints those that set the property.
+int recordSetProperty(xcb_connection_t *c, xcb_atom_t property) {
+    xcb_connection_t *data = xcb_connect(nullptr, nullptr);
+    if (xcb_connection_has_error(data)) {
+        xcb_disconnect(data);
+        fprintf(stderr, "xprobe: cannot open display\n");
+        return 2;
+    }
+    struct Disconnect {
+        xcb_connection_t *c;
+        ~Disconnect() { xcb_disconnect(c); }
+    } disconnect{data};
+    const xcb_record_context_t context = xcb_generate_id(c);
+    xcb_record_range_t range = {};
+    range.core_requests.first = XCB_CHANGE_PROPERTY;
+    range.core_requests.last = XCB_CHANGE_PROPERTY;
+    const xcb_record_client_spec_t clients = XCB_RECORD_CS_ALL_CLIENTS;
+    if (xcb_generic_error_t *e =
+            xcb_request_check(c, xcb_record_create_context_checked(c, context, 0, 1, 1, &clients, &range))) {
+        free(e);
+        fprintf(stderr, "xprobe: the X server does not record requests\n");
+        return 2;
+    }
+    const xcb_record_enable_context_cookie_t cookie = xcb_record_enable_context(data, context);
+    while (xcb_record_enable_context_reply_t *r = xcb_record_enable_context_reply(data, cookie, nullptr)) {
+        if (r->category == 4) { // start of data: recording from here on
+            printf("listening\n");
+        } else if (r->category == 1 && !r->client_swapped) { // whole requests of a client of our byte order
+            const uint8_t *p = xcb_record_enable_context_data(r);
+            const uint8_t *end = p + xcb_record_enable_context_data_length(r);
+            while (end - p >= 24) {
+                const size_t length = size_t(p[2] | p[3] << 8) * 4;
+                if (length < 24 || length > size_t(end - p))
+                    break;
+                const uint32_t bytes = word(p + 20) * (p[16] / 8);
+                if (p[0] == XCB_CHANGE_PROPERTY && word(p + 8) == property && p[16] == 8 &&
+                    24 + bytes <= length)
+                    printf("%u \"%.*s\"\n", word(p + 4), int(bytes), reinterpret_cast<const char *>(p + 24));
+                p += length;
+            }
+        }
+        fflush(stdout);
+        free(r);
+    }
+    return 1;
+}
+
 } // namespace
 
 int main(int argc, char **argv) {
     if (argc < 3) {
-        fprintf(stderr, "usage: xprobe owner SELECTION | grab KEYSYM [MODS...] | wmstate WINDOW | "
-                        "activate WINDOW TIME | time now | startupinfo SECONDS\n");
+        fprintf(stderr,
+                "usage: xprobe owner SELECTION | grab KEYSYM [MODS...] | wmstate WINDOW | "
+                "activate WINDOW TIME | time now | startupinfo SECONDS | grabs now | mapping SECONDS | "
+                "setproperty PROPERTY\n");
         return 2;
     }
     int screenNumber = 0;
@@ -197,6 +263,56 @@ int main(int argc, char **argv) {
         }
         return 0;
     }
+    if (command == "grabs") {
+        // A grab of our own succeeds only where no other client holds one; it is let go at once.
+        const auto state = [](uint8_t status) {
+            return status == XCB_GRAB_STATUS_SUCCESS  ? "free"
+                   : status == XCB_GRAB_STATUS_FROZEN ? "frozen"
+                                                      : "grabbed";
+        };
+        xcb_grab_pointer_reply_t *p =
+            xcb_grab_pointer_reply(c,
+                                   xcb_grab_pointer(c, 0, root, 0, XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_ASYNC,
+                                                    XCB_NONE, XCB_NONE, XCB_CURRENT_TIME),
+                                   nullptr);
+        xcb_ungrab_pointer(c, XCB_CURRENT_TIME);
+        xcb_grab_keyboard_reply_t *k = xcb_grab_keyboard_reply(
+            c, xcb_grab_keyboard(c, 0, root, XCB_CURRENT_TIME, XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_ASYNC),
+            nullptr);
+        xcb_ungrab_keyboard(c, XCB_CURRENT_TIME);
+        printf("pointer: %s, keyboard: %s\n", p ? state(p->status) : "?", k ? state(k->status) : "?");
+        free(p);
+        free(k);
+        return 0;
+    }
+    if (command == "mapping") {
+        const uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
+        xcb_change_window_attributes(c, root, XCB_CW_EVENT_MASK, &mask);
+        free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr)); // the selection is in place
+        printf("listening\n");
+        fflush(stdout);
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(atoi(argv[2]));
+        while (std::chrono::steady_clock::now() < end) {
+            xcb_generic_event_t *e = xcb_poll_for_event(c);
+            if (!e) {
+                if (xcb_connection_has_error(c))
+                    return 1;
+                pollfd fd = {xcb_get_file_descriptor(c), POLLIN, 0};
+                poll(&fd, 1, 50);
+                continue;
+            }
+            const uint8_t type = e->response_type & 0x7F;
+            if (type == XCB_MAP_NOTIFY)
+                printf("map %u\n", reinterpret_cast<xcb_map_notify_event_t *>(e)->window);
+            else if (type == XCB_UNMAP_NOTIFY)
+                printf("unmap %u\n", reinterpret_cast<xcb_unmap_notify_event_t *>(e)->window);
+            fflush(stdout);
+            free(e);
+        }
+        return 0;
+    }
+    if (command == "setproperty")
+        return recordSetProperty(c, atom(c, argv[2]));
     fprintf(stderr, "xprobe: unknown command %s\n", argv[1]);
     return 2;
 }

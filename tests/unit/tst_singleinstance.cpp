@@ -19,6 +19,7 @@
 #include <QThread>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -162,6 +163,7 @@ private slots:
     void runtimeFolderFallsBackToAPrivateOne();
     void refusedFallbackFolder_data();
     void refusedFallbackFolder();
+    void unmakableFallbackFolder();
     void staleSocketIsTakenOver_data();
     void staleSocketIsTakenOver();
     void killedHolderIsTakenOver();
@@ -340,6 +342,22 @@ void TestSingleInstance::refusedFallbackFolder() {
     QCOMPARE(instance.claim(), SingleInstance::Claim::Failed);
     QVERIFY(!instance.errorString().isEmpty());
     QVERIFY(QDir(fallback).isEmpty(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot));
+}
+
+void TestSingleInstance::unmakableFallbackFolder() {
+    // A file stands where a folder above the fallback has to be made: the error names that folder.
+    qunsetenv("XDG_RUNTIME_DIR");
+    QFile file(m_dir->filePath(QStringLiteral("file")));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.close();
+    qputenv("XDG_CACHE_HOME", QFile::encodeName(m_dir->filePath(QStringLiteral("file/cache"))));
+    QString error;
+    QCOMPARE(SingleInstance::runtimeFolder(&error), QString());
+    const QString unmade = m_dir->filePath(QStringLiteral("file/cache"));
+    QCOMPARE(error, unmade + QStringLiteral(": ") + QString::fromLocal8Bit(std::strerror(ENOTDIR)));
+    SingleInstance instance(newFolder(QStringLiteral("app")));
+    QCOMPARE(instance.claim(), SingleInstance::Claim::Failed);
+    QVERIFY2(instance.errorString().contains(unmade), qPrintable(instance.errorString()));
 }
 
 void TestSingleInstance::staleSocketIsTakenOver_data() {
