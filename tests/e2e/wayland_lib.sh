@@ -147,3 +147,17 @@ portal_control() {
 calls() { grep -c "^$1 " "$PORTAL_LOG" || true; }
 last_call() { grep "^$1 " "$PORTAL_LOG" | tail -n 1; }
 calls_are() { [ "$(calls "$1")" = "$2" ]; }
+
+# Where KDE Plasma's portal (xdg-desktop-portal-kde) binds a session's shortcuts, by its version:
+# Plasma 5.27 (Debian 12) at CreateSession, and its BindShortcuts opens System Settings instead of
+# binding; Plasma 6.0 to 6.3 (Debian 13 has 6.3) at BindShortcuts, with no dialog. From 6.4 on,
+# BindShortcuts asks the user in a dialog that a test cannot answer: "dialog".
+plasma_binds_at() {
+    local version
+    version=$(dpkg-query -W -f='${Version}' xdg-desktop-portal-kde 2>/dev/null | sed 's/^[0-9]*://; s/-[^-]*$//')
+    case "$version" in
+    5.*) echo CreateSession ;;
+    6.[0-3] | 6.[0-3].*) echo BindShortcuts ;;
+    *) echo dialog ;;
+    esac
+}
