@@ -34,6 +34,13 @@ screen_reader true
 
 on_bus() { $CLIENT wait "$APP_PID"; }
 found() { [ "$($CLIENT find "$APP_PID" "$1" "$2")" = "$3" ]; }
+# found_either ROLE NAME DESCRIPTION... : the object reads as one of the descriptions.
+found_either() {
+    local got want
+    got=$($CLIENT find "$APP_PID" "$1" "$2") || return 1
+    for want in "${@:3}"; do [ "$got" = "$want" ] && return 0; done
+    return 1
+}
 present() { $CLIENT find "$APP_PID" "$1" "$2" >/dev/null; }
 labelled_by() { [ "$($CLIENT labels "$APP_PID" "$1" "$2")" = "$3" ]; }
 note_text_is() { [ "$($CLIENT text "$APP_PID" text Note)" = "$1" ]; }
@@ -116,8 +123,11 @@ xdotool key alt+o
 check "Alt+O opens the options" wait_for 5 visible_window "Blotwick - Options"
 check "the show editor is named by its label" labelled_by text "Show Blotwick:" "Show Blotwick:"
 check "the hide editor is named by its label" labelled_by text "Hide Blotwick:" "Hide Blotwick:"
-check "the show check box says what it enables" found "check box" "Enable show hotkey" "check box|Enable show hotkey||Toggle,SetFocus"
-check "the hide check box says what it enables" found "check box" "Enable hide hotkey" "check box|Enable hide hotkey||Toggle,SetFocus"
+# A check box's actions are Qt's: Toggle (Qt 6.4), Toggle and Press (Qt 6.8), then SetFocus.
+for which in show hide; do
+    check "the $which check box says what it enables" found_either "check box" "Enable $which hotkey" \
+        "check box|Enable $which hotkey||Toggle,SetFocus" "check box|Enable $which hotkey||Toggle,Press,SetFocus"
+done
 xdotool key Escape
 check "Esc closes the options" wait_for 5 no_window "Blotwick - Options"
 focus_note

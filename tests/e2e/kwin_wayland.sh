@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
-# The hotkeys in KDE Plasma 5.27's own Wayland session: kwin_wayland on a virtual output with XWayland
+# The hotkeys in KDE Plasma's own Wayland session: kwin_wayland on a virtual output with XWayland
 # (QPainter compositing), which hosts kglobalaccel itself, and Debian's xdg-desktop-portal and
 # xdg-desktop-portal-kde started by the bus. The program runs on KWin's XWayland and binds through the
 # portal; the shortcuts are invoked over kglobalaccel's D-Bus interface and pressed as real keys through
 # KWin's fake-input protocol (tests/e2e/fakekey, where it was built; XTEST into XWayland never reaches
-# KWin's shortcuts).
+# KWin's shortcuts). Plasma 5.27 binds the shortcuts at CreateSession, Plasma 6.3 at BindShortcuts
+# (plasma_binds_at in wayland_lib.sh); 6.4 and later ask in a dialog, and the test is skipped there.
 #
 # /usr/bin/kwin_wayland carries the file capability cap_sys_resource, which these machines do not
 # permit, and KWin loads its platform plugin only as /usr/bin/kwin_wayland: a copy without the capability
@@ -15,6 +16,11 @@
 KWIN=/usr/bin/kwin_wayland
 if [ ! -x "$KWIN" ] || [ "$(id -u)" != 0 ] || ! unshare -m true 2>/dev/null; then
     echo "SKIP: kwin_wayland cannot run here (needs kwin-wayland, root and mount namespaces)"
+    exit 77
+fi
+BINDS_AT=$(plasma_binds_at)
+if [ "$BINDS_AT" = dialog ]; then
+    echo "SKIP: this Plasma's portal asks in a dialog at BindShortcuts, which the test cannot answer"
     exit 77
 fi
 e2e_prepare "$1"
@@ -86,7 +92,12 @@ if [ -x "$FAKEKEY" ]; then
 else
     log "no real key presses: tests/e2e/fakekey was not built (libwayland-dev, plasma-wayland-protocols)"
 fi
-check "BindShortcuts was not called" test "$(portal_calls BindShortcuts)" = 0
+if [ "$BINDS_AT" = CreateSession ]; then
+    check "BindShortcuts was not called" test "$(portal_calls BindShortcuts)" = 0
+else
+    check "BindShortcuts was called once" test "$(portal_calls BindShortcuts)" = 1
+fi
+binds=$(portal_calls BindShortcuts)
 check "no fall-back to key grabs" bash -c "! grep -q 'X11 key grab' '$APP_LOG'"
 stop_app
 
@@ -94,6 +105,6 @@ start_shown
 check "the second start asked what the desktop holds" wait_for 15 portal_calls_are ListShortcuts 2
 $KGA invoke hide
 check "the second start hides on invokeShortcut" wait_for 10 is_unmapped "$NOTE"
-check "and binds nothing" test "$(portal_calls BindShortcuts)" = 0
+check "and binds nothing" test "$(portal_calls BindShortcuts)" = "$binds"
 stop_app
 log PASS

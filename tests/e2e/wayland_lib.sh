@@ -61,7 +61,7 @@ EOF
 
 # A session bus of our own with Debian's service files, so that it starts what a desktop's clients ask
 # for (the portals, kglobalaccel5, xfconfd). Their output goes to BUS_LOG; the services it started end
-# with the test (stop_bus_services, in the EXIT trap that this sets).
+# with the test (service_bus_cleanup, the EXIT trap that this sets).
 start_service_bus() {
     BUS_LOG="$E2E_TMP/bus.log"
     cat >"$E2E_TMP/bus.conf" <<EOF
@@ -86,12 +86,15 @@ EOF
     wait_for 10 grep -q . "$E2E_TMP/bus.address" || fail "dbus-daemon did not start"
     DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$E2E_TMP/bus.address")
     export DBUS_SESSION_BUS_ADDRESS
-    trap 'stop_bus_services; e2e_cleanup' EXIT
+    trap service_bus_cleanup EXIT
 }
 
-stop_bus_services() {
-    local pid
+# Ends the services the bus started, then e2e_cleanup ends the test with its own status.
+service_bus_cleanup() {
+    local rc=$? pid
     for pid in $(pgrep -P "$BUS_PID" 2>/dev/null || true); do kill "$pid" 2>/dev/null || true; done
+    (exit $rc)
+    e2e_cleanup
 }
 
 # activation_environment NAME... : what the services the bus starts see.
@@ -144,3 +147,17 @@ portal_control() {
 calls() { grep -c "^$1 " "$PORTAL_LOG" || true; }
 last_call() { grep "^$1 " "$PORTAL_LOG" | tail -n 1; }
 calls_are() { [ "$(calls "$1")" = "$2" ]; }
+
+# Where KDE Plasma's portal (xdg-desktop-portal-kde) binds a session's shortcuts, by its version:
+# Plasma 5.27 (Debian 12) at CreateSession, and its BindShortcuts opens System Settings instead of
+# binding; Plasma 6.0 to 6.3 (Debian 13 has 6.3) at BindShortcuts, with no dialog. From 6.4 on,
+# BindShortcuts asks the user in a dialog that a test cannot answer: "dialog".
+plasma_binds_at() {
+    local version
+    version=$(dpkg-query -W -f='${Version}' xdg-desktop-portal-kde 2>/dev/null | sed 's/^[0-9]*://; s/-[^-]*$//')
+    case "$version" in
+    5.*) echo CreateSession ;;
+    6.[0-3] | 6.[0-3].*) echo BindShortcuts ;;
+    *) echo dialog ;;
+    esac
+}

@@ -21,9 +21,13 @@ grep -qx 'Exec=blotwick' "$entry" || fail "the system's menu entry does not star
 ok "the menu entry passes desktop-file-validate"
 
 # The app id has capitals, as the menu entry's name and the Wayland app id that desktops already know
-# (a pedantic remark, not a warning); anything else fails.
+# (a pedantic remark, not a warning); anything else fails. The developer is named the way AppStream 1.0
+# asks (Debian 13), with a <developer> tag; AppStream before 1.0 (Debian 12's 0.16) calls that tag
+# unknown, which is a remark of its age alone.
 out=$(appstreamcli validate --pedantic --no-net --no-color "$metainfo" 2>&1) || fail "appstreamcli: $out"
-remarks=$(grep -E '^[EWIP]: ' <<<"$out" | grep -v ' cid-contains-uppercase-letter ' || true)
+old_appstream=$(appstreamcli --version | awk '/version/ { split($NF, v, "."); print (v[1] < 1) }')
+remarks=$(grep -E '^[EWIP]: ' <<<"$out" | grep -v ' cid-contains-uppercase-letter ' |
+    { if [ "$old_appstream" = 1 ]; then grep -vx 'I: [^ ]* unknown-tag developer'; else cat; fi; } || true)
 [ -z "$remarks" ] || fail "appstreamcli remarks on the metadata: $remarks"
 ok "the AppStream metadata passes appstreamcli validate --pedantic"
 
