@@ -284,6 +284,13 @@ bool ProfileFile::sameName(QByteArrayView inFile, const QString &wanted) const {
         return inFile.size() == wanted.size() &&
                QLatin1String(inFile.data(), inFile.size()).compare(wanted, Qt::CaseInsensitive) == 0;
     }
+    // Names of another length are never the same, and the length of the text is known within limits
+    // without decoding it: a byte of a code page is one UTF-16 unit; in UTF-8, one to three bytes are
+    // one unit, four bytes two.
+    const qsizetype units = wanted.size();
+    if (m_encoding == TextEncoding::Legacy ? units != inFile.size()
+                                           : units > inFile.size() || units * 3 < inFile.size())
+        return false;
     return decoded(inFile).compare(wanted, Qt::CaseInsensitive) == 0;
 }
 
