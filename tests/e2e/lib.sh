@@ -214,9 +214,17 @@ menu_window() {
 }
 
 # open_tray_menu : right click on the icon and wait for the menu.
+# WORKAROUND: Qt's xcb platform tells the application that it lost the focus 100 ms after a window of it
+# lost the X focus (unless another gets it meanwhile), and a pop-up menu opened within those 100 ms is
+# closed again at once. A right click that comes that soon after the note was hidden gets a menu that
+# shows for a millisecond; the click was still handled, so it is made once more.
 open_tray_menu() {
     click_tray_icon 3
-    wait_for 5 menu_window || { report_windows; fail "the tray menu did not open (icon $ICON)"; }
+    if ! wait_for 5 menu_window; then
+        log "the tray menu did not stay open; once more"
+        click_tray_icon 3
+        wait_for 5 menu_window || { report_windows; fail "the tray menu did not open (icon $ICON)"; }
+    fi
     MENU=$(menu_window)
 }
 
