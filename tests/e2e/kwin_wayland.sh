@@ -82,12 +82,15 @@ check "invokeShortcut(hide) hides the note" wait_for 10 is_unmapped "$NOTE"
 check "and saves it" wait_for 5 saved_hello
 $KGA invoke show
 check "invokeShortcut(show) shows it again" wait_for 10 is_viewable "$NOTE"
+# The key presser is a probe: under the sanitizers a leak in libwayland-client at its exit must not make
+# its status say that KWin took no keys.
+fakekey() { ASAN_OPTIONS="${ASAN_OPTIONS:-}:detect_leaks=0" "$FAKEKEY" "$@"; }
 if [ -x "$FAKEKEY" ]; then
     rm "$APP_DIR/data.bwk"
-    "$FAKEKEY" 29 56 35 || fail "KWin took no fake key presses"
+    fakekey 29 56 35 || fail "KWin took no fake key presses"
     check "Ctrl+Alt+H pressed through KWin hides the note" wait_for 10 is_unmapped "$NOTE"
     check "and saves it" wait_for 5 saved_hello
-    "$FAKEKEY" 29 56 49 || fail "KWin took no fake key presses"
+    fakekey 29 56 49 || fail "KWin took no fake key presses"
     check "Ctrl+Alt+N pressed through KWin shows it again" wait_for 10 is_viewable "$NOTE"
 else
     log "no real key presses: tests/e2e/fakekey was not built (libwayland-dev, plasma-wayland-protocols)"
