@@ -59,6 +59,7 @@ stop_app() {
 keys_are() { [ "$($KGA keys 2>/dev/null)" = "$(printf '%s\n' "$@")" ]; }
 # The bus's services write to BUS_LOG: the KDE portal logs each call.
 portal_calls() { grep -c "$1 called" "$BUS_LOG" || true; }
+portal_calls_are() { [ "$(portal_calls "$1")" = "$2" ]; } # read afresh at each poll of a wait
 said() { grep -qF "$1" "$APP_LOG"; }
 no_error_box() { ! error_box >/dev/null; }
 saved_hello() { [ "$(cat "$APP_DIR/data.bwk" 2>/dev/null)" = hello ]; }
@@ -93,7 +94,7 @@ stop_app
 # --- A second start binds nothing new and opens nothing.
 lists=$(portal_calls ListShortcuts)
 start_shown
-check "the second start asked what the desktop holds" wait_for 15 test "$(portal_calls ListShortcuts)" = $((lists + 1))
+check "the second start asked what the desktop holds" wait_for 15 portal_calls_are ListShortcuts $((lists + 1))
 hides_and_shows "xdotool key ctrl+alt+h" "xdotool key ctrl+alt+n" "second start"
 check "BindShortcuts was not called again" test "$(portal_calls BindShortcuts)" = "$binds"
 stop_app
@@ -103,7 +104,7 @@ stop_app
 # combination the desktop kept.
 settings "$CTRL_ALT_M" "$CTRL_ALT_H"
 start_shown
-check "changed settings call BindShortcuts once" wait_for 15 test "$(portal_calls BindShortcuts)" = $((binds + 1))
+check "changed settings call BindShortcuts once" wait_for 15 portal_calls_are BindShortcuts $((binds + 1))
 check "standard error says which combination the desktop bound" \
     wait_for 10 said "the desktop bound Ctrl+Alt+N to show (asked for CTRL+ALT+m)"
 check "and where it is changed" said "System Settings > Shortcuts"
