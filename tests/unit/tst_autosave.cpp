@@ -227,9 +227,14 @@ void AutosaveTest::waitsWhileAMessageBoxIsOpen() {
     startShown(p);
     p.application.setErrorSink({}); // the real box
     typeAtEnd(p, QStringLiteral("typed"));
-    QByteArray whileOpen = "<box never opened>";
+    QByteArray atOpen = "<box never opened>";
+    QByteArray whileOpen;
     whenOpen<QFileDialog>(QStringLiteral("SaveDialog1"), [&](QFileDialog *dialog) {
         whenOpen<QMessageBox>(QStringLiteral("ErrorMessage"), [&](QMessageBox *box) {
+            // A slow machine may have autosaved "typed" while the file dialog was open, which is allowed:
+            // the change that counts is the one made while the box is open.
+            atOpen = readAll(p.dataPath());
+            typeAtEnd(p, QStringLiteral(" more"));
             QTest::qWait(Pause * 3); // the autosave was due within this
             whileOpen = readAll(p.dataPath());
             box->accept();
@@ -238,7 +243,9 @@ void AutosaveTest::waitsWhileAMessageBoxIsOpen() {
         QMetaObject::invokeMethod(dialog, "accept");
     });
     p.form1->Saveas1Click();
-    QCOMPARE(whileOpen, QByteArray("note"));
+    QVERIFY(atOpen == "note" || atOpen == "notetyped");
+    QCOMPARE(whileOpen, atOpen);
+    QCOMPARE(p.note(), QStringLiteral("notetyped more"));
     QTRY_COMPARE(readAll(p.dataPath()), p.note().toUtf8());
 }
 
