@@ -281,7 +281,8 @@ void NoteSaverTest::noteTooLargeToReadBackIsNeverWritten() {
     }
     QCOMPARE(error, QStringLiteral("Text exceeds memo capacity"));
     saver.autosave({large, {}, 2});
-    QTRY_COMPARE(autosaved.size(), 1);
+    saver.wait(); // measuring 128 MB of text takes seconds under the sanitizers
+    QCOMPARE(autosaved.size(), 1);
     QCOMPARE(autosaved.at(0).at(1).toBool(), false);
     QCOMPARE(readAll(path), QByteArray("small"));
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("data.bwk")});
