@@ -5,6 +5,7 @@
 . "$(dirname "$0")/lib.sh"
 e2e_setup "$1"
 start_tray
+xset r off # no key repeat: close_by holds a key down while it waits
 CLIENT="/usr/bin/python3 $E2E_DIR/atspi_client.py"
 
 printf '[settings]\r\nminimize=0\r\ncursormove=0\r\n' >"$APP_DIR/settings.bwk"
@@ -42,6 +43,19 @@ found_either() {
     return 1
 }
 present() { $CLIENT find "$APP_PID" "$1" "$2" >/dev/null; }
+# close_by KEY DESCRIPTION CHECK... : presses KEY on a menu or box that the press closes and destroys,
+# and lets the key go only once CHECK holds, so that the release goes to the window that has the focus
+# then. WORKAROUND: Qt 6.4's accessibility bridge keeps a copy of each key event while the registry
+# decides whether a screen reader takes the key, and leaks the copy when the event's widget is gone by
+# the answer: a release sent at once can reach the bridge for the menu or box the press destroyed.
+# (Key repeat is off on this display, so the held key types nothing more.)
+close_by() {
+    local key=$1 what=$2
+    shift 2
+    xdotool keydown "$key"
+    check "$what" "$@"
+    xdotool keyup "$key"
+}
 labelled_by() { [ "$($CLIENT labels "$APP_PID" "$1" "$2")" = "$3" ]; }
 note_text_is() { [ "$($CLIENT text "$APP_PID" text Note)" = "$1" ]; }
 note_selection_is() { [ "$($CLIENT selection "$APP_PID" text Note)" = "$1" ]; }
@@ -106,13 +120,11 @@ press Up "menu item|About"
 press Up "menu item|Options"
 press Up "menu item|Exit"
 press Up "menu item|Save as..."
-xdotool key Escape
-check "Esc closes it" wait_for 5 no_context_menu
+close_by Escape "Esc closes it" wait_for 5 no_context_menu
 xdotool key Menu
 check "the Menu key opens it" wait_for 5 context_menu
 press Up "menu item|About"
-xdotool key Return
-check "its About opens the about window" wait_for 5 visible_window "Blotwick - About"
+close_by Return "its About opens the about window" wait_for 5 visible_window "Blotwick - About"
 check "the about window's Check is a link" found link Check "link|Check||Press"
 xdotool key Escape
 check "Esc closes the about window" wait_for 5 no_window "Blotwick - About"
@@ -141,8 +153,7 @@ check "which a screen reader finds as an alert" present alert Blotwick
 check "the result reads as the label shows it" present label "Please wait..."
 box=$(error_box)
 xdotool mousemove --window "$box" 20 20
-xdotool key Return
-check "the error box closes" wait_for 5 bash -c "! xdotool search --all --onlyvisible --pid $APP_PID --name '^Blotwick\$' 2>/dev/null | grep -vx $NOTE"
+close_by Return "the error box closes" wait_for 5 bash -c "! xdotool search --all --onlyvisible --pid $APP_PID --name '^Blotwick\$' 2>/dev/null | grep -vx $NOTE"
 about=$(xdotool search --all --onlyvisible --pid "$APP_PID" --name '^Blotwick - About$' | head -n 1)
 xdotool mousemove --window "$about" 20 20
 xdotool key Escape
