@@ -71,6 +71,25 @@ uint32_t word(const uint8_t *p) {
 
 // Records the ChangeProperty requests of all clients through a second connection (the recorded data
 // comes as a stream of replies there) and prints those that set the property.
+// Hands each event that arrives within `seconds` to `handle`, which keeps nothing of it. 0 at the
+// end of the time, 1 when the connection breaks.
+template <typename Handle> int forEventsFor(xcb_connection_t *c, int seconds, Handle handle) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+    while (std::chrono::steady_clock::now() < end) {
+        xcb_generic_event_t *e = xcb_poll_for_event(c);
+        if (!e) {
+            if (xcb_connection_has_error(c))
+                return 1;
+            pollfd fd = {xcb_get_file_descriptor(c), POLLIN, 0};
+            poll(&fd, 1, 50);
+            continue;
+        }
+        handle(e);
+        free(e);
+    }
+    return 0;
+}
+
 int recordSetProperty(xcb_connection_t *c, xcb_atom_t property) {
     xcb_connection_t *data = xcb_connect(nullptr, nullptr);
     if (xcb_connection_has_error(data)) {
@@ -233,35 +252,24 @@ int main(int argc, char **argv) {
         fflush(stdout);
         // Messages come in pieces of 20 bytes per sending window until the piece with the NUL.
         std::map<xcb_window_t, std::string> partial;
-        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(atoi(argv[2]));
-        while (std::chrono::steady_clock::now() < end) {
-            xcb_generic_event_t *e = xcb_poll_for_event(c);
-            if (!e) {
-                if (xcb_connection_has_error(c))
-                    return 1;
-                pollfd fd = {xcb_get_file_descriptor(c), POLLIN, 0};
-                poll(&fd, 1, 50);
-                continue;
+        return forEventsFor(c, atoi(argv[2]), [&](xcb_generic_event_t *e) {
+            if ((e->response_type & 0x7F) != XCB_CLIENT_MESSAGE)
+                return;
+            const auto *m = reinterpret_cast<xcb_client_message_event_t *>(e);
+            if (m->format != 8 || (m->type != begin && m->type != more))
+                return;
+            std::string &text = partial[m->window];
+            if (m->type == begin)
+                text.clear();
+            const char *data = reinterpret_cast<const char *>(m->data.data8);
+            const size_t n = strnlen(data, 20);
+            text.append(data, n);
+            if (n < 20) {
+                printf("%s\n", text.c_str());
+                fflush(stdout);
+                partial.erase(m->window);
             }
-            if ((e->response_type & 0x7F) == XCB_CLIENT_MESSAGE) {
-                const auto *m = reinterpret_cast<xcb_client_message_event_t *>(e);
-                if (m->format == 8 && (m->type == begin || m->type == more)) {
-                    std::string &text = partial[m->window];
-                    if (m->type == begin)
-                        text.clear();
-                    const char *data = reinterpret_cast<const char *>(m->data.data8);
-                    const size_t n = strnlen(data, 20);
-                    text.append(data, n);
-                    if (n < 20) {
-                        printf("%s\n", text.c_str());
-                        fflush(stdout);
-                        partial.erase(m->window);
-                    }
-                }
-            }
-            free(e);
-        }
-        return 0;
+        });
     }
     if (command == "grabs") {
         // A grab of our own succeeds only where no other client holds one; it is let go at once.
@@ -291,25 +299,14 @@ int main(int argc, char **argv) {
         free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr)); // the selection is in place
         printf("listening\n");
         fflush(stdout);
-        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(atoi(argv[2]));
-        while (std::chrono::steady_clock::now() < end) {
-            xcb_generic_event_t *e = xcb_poll_for_event(c);
-            if (!e) {
-                if (xcb_connection_has_error(c))
-                    return 1;
-                pollfd fd = {xcb_get_file_descriptor(c), POLLIN, 0};
-                poll(&fd, 1, 50);
-                continue;
-            }
+        return forEventsFor(c, atoi(argv[2]), [](xcb_generic_event_t *e) {
             const uint8_t type = e->response_type & 0x7F;
             if (type == XCB_MAP_NOTIFY)
                 printf("map %u\n", reinterpret_cast<xcb_map_notify_event_t *>(e)->window);
             else if (type == XCB_UNMAP_NOTIFY)
                 printf("unmap %u\n", reinterpret_cast<xcb_unmap_notify_event_t *>(e)->window);
             fflush(stdout);
-            free(e);
-        }
-        return 0;
+        });
     }
     if (command == "setproperty")
         return recordSetProperty(c, atom(c, argv[2]));
