@@ -67,8 +67,6 @@ start_shown() {
 }
 keys_are() { [ "$($KGA keys 2>/dev/null)" = "$(printf '%s\n' "$@")" ]; }
 # The bus's services write to BUS_LOG: the KDE portal logs each call.
-portal_calls() { grep -c "$1 called" "$BUS_LOG" || true; }
-portal_calls_are() { [ "$(portal_calls "$1")" = "$2" ]; }
 saved_hello() { [ "$(cat "$APP_DIR/data.bwk" 2>/dev/null)" = hello ]; }
 
 settings $((0xC04E)) $((0xC048))
@@ -95,12 +93,7 @@ if [ -x "$FAKEKEY" ]; then
 else
     log "no real key presses: tests/e2e/fakekey was not built (libwayland-dev, plasma-wayland-protocols)"
 fi
-if [ "$BINDS_AT" = CreateSession ]; then
-    check "BindShortcuts was not called" test "$(portal_calls BindShortcuts)" = 0
-else
-    check "BindShortcuts was called once" test "$(portal_calls BindShortcuts)" = 1
-fi
-binds=$(portal_calls BindShortcuts)
+check_first_start_bind
 check "no fall-back to key grabs" bash -c "! grep -q 'X11 key grab' '$APP_LOG'"
 stop_app
 

@@ -58,8 +58,6 @@ stop_app() {
 }
 keys_are() { [ "$($KGA keys 2>/dev/null)" = "$(printf '%s\n' "$@")" ]; }
 # The bus's services write to BUS_LOG: the KDE portal logs each call.
-portal_calls() { grep -c "$1 called" "$BUS_LOG" || true; }
-portal_calls_are() { [ "$(portal_calls "$1")" = "$2" ]; } # read afresh at each poll of a wait
 said() { grep -qF "$1" "$APP_LOG"; }
 no_error_box() { ! error_box >/dev/null; }
 saved_hello() { [ "$(cat "$APP_DIR/data.bwk" 2>/dev/null)" = hello ]; }
@@ -81,12 +79,7 @@ check "kglobalaccel holds show and hide with the keys asked for" \
     wait_for 20 keys_are "hide Ctrl+Alt+H" "show Ctrl+Alt+N"
 hides_and_shows "xdotool key ctrl+alt+h" "xdotool key ctrl+alt+n" "the keys"
 hides_and_shows "$KGA invoke hide" "$KGA invoke show" "invokeShortcut"
-if [ "$BINDS_AT" = CreateSession ]; then
-    check "BindShortcuts was not called (System Settings did not open)" test "$(portal_calls BindShortcuts)" = 0
-else
-    check "BindShortcuts was called once" test "$(portal_calls BindShortcuts)" = 1
-fi
-binds=$(portal_calls BindShortcuts)
+check_first_start_bind "System Settings did not open"
 check "no fall-back to key grabs" bash -c "! grep -q 'X11 key grab' '$APP_LOG'"
 check "no message box" no_error_box
 stop_app

@@ -161,3 +161,19 @@ plasma_binds_at() {
     *) echo dialog ;;
     esac
 }
+
+# The portal's calls that the service bus logged (BUS_LOG), counted afresh at each poll of a wait.
+portal_calls() { grep -c "$1 called" "$BUS_LOG" || true; }
+portal_calls_are() { [ "$(portal_calls "$1")" = "$2" ]; }
+
+# check_first_start_bind [WHAT] : after the first start, Plasma 5.27 has bound the hotkeys at CreateSession
+# (BindShortcuts, which would open System Settings, never called), Plasma 6.0 to 6.3 at one BindShortcuts.
+# Leaves the count in `binds`.
+check_first_start_bind() {
+    if [ "$BINDS_AT" = CreateSession ]; then
+        check "BindShortcuts was not called${1:+ ($1)}" portal_calls_are BindShortcuts 0
+    else
+        check "BindShortcuts was called once" portal_calls_are BindShortcuts 1
+    fi
+    binds=$(portal_calls BindShortcuts)
+}
