@@ -40,10 +40,12 @@ wait_for() {
 e2e_cleanup() {
     local rc=$?
     set +e
+    # Last started, first ended, each gone before the next is asked: the program must not find its X
+    # server gone while it handles its SIGTERM (Qt would end it by exit() from inside the event loop).
+    local i pid
     for ((i = ${#E2E_PIDS[@]} - 1; i >= 0; i--)); do
-        kill "${E2E_PIDS[$i]}" 2>/dev/null
-    done
-    for pid in "${E2E_PIDS[@]}"; do
+        pid=${E2E_PIDS[$i]}
+        kill "$pid" 2>/dev/null || continue
         wait_for 1 vd_ended "$pid" || kill -9 "$pid" 2>/dev/null
     done
     if [ "${E2E_KEEP:-0}" = 1 ] || [ $rc -ne 0 ]; then
