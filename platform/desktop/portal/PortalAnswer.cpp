@@ -123,8 +123,10 @@ Response readResponse(Call call, const QString &signature, const QList<QVariant>
     Response answer;
     answer.shaped = true;
     answer.response = arguments.at(0).toUInt();
-    if (answer.response != 0)
-        return answer; // nothing of a refusal's results is used
+    // Nothing of a refusal's results is used, except the list of what a bind bound (see
+    // PortalBackend::bind).
+    if (answer.response != 0 && call != Call::BindShortcuts)
+        return answer;
     if (call == Call::CreateSession) {
         const std::optional<QString> session = pathOf(results->value(QStringLiteral("session_handle")));
         if (!session || session->isEmpty())

@@ -50,7 +50,8 @@ struct Response {
     // CreateSession: the session's object path (never empty when the session was made).
     QString session;
     // The "shortcuts" of the results (CreateSession on Plasma 5.27, ListShortcuts, BindShortcuts),
-    // in the order given; none where the results carry no such field.
+    // in the order given; none where the results carry no such field. Of an answer that is not done,
+    // only BindShortcuts' list is read.
     std::optional<QList<Listed>> shortcuts;
 
     bool done() const { return shaped && response == 0; }
