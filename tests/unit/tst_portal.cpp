@@ -968,6 +968,11 @@ private slots:
         QTest::newRow("as asked") << "CTRL+ALT+n" << int(CtrlAltN) << true;
         QTest::newRow("KDE's words") << "Ctrl+Alt+N" << int(CtrlAltN) << true;
         QTest::newRow("GTK's words") << "<Control><Alt>n" << int(CtrlAltN) << true;
+        QTest::newRow("GNOME's sentence") << "Press <Control><Alt>n" << int(CtrlAltN) << true;
+        QTest::newRow("GNOME's sentence, second of two")
+            << "Press <Shift>F9 or <Control><Alt>n" << int(CtrlAltN) << true;
+        QTest::newRow("GNOME's sentence, another key") << "Press <Control><Alt>j" << int(CtrlAltN) << false;
+        QTest::newRow("GNOME's sentence, no key") << "Press <Control><Alt>" << int(CtrlAltN) << false;
         QTest::newRow("modifiers in another order") << "Alt+Ctrl+N" << int(CtrlAltN) << true;
         QTest::newRow("another key") << "Ctrl+Alt+J" << int(CtrlAltN) << false;
         QTest::newRow("another modifier") << "Ctrl+Shift+N" << int(CtrlAltN) << false;

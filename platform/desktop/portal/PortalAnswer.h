@@ -64,9 +64,9 @@ struct Response {
 Response readResponse(Call call, const QString &signature, const QList<QVariant> &arguments);
 
 // Whether a combination the desktop describes ("Ctrl+Alt+N", "CTRL+ALT+n", "<Control><Alt>n",
-// "Shift+F9", "Alt+Num++") is the one asked for: the virtual key and modifier bits of the grabs
-// (hotkey::Request). Modifier names and the key's name are compared without regard to case; a key
-// may be named by its keysym ("Prior", "KP_Add") or by Qt ("PgUp", "+").
+// "Shift+F9", "Alt+Num++", GNOME's "Press <Control><Alt>n") is the one asked for: the virtual key
+// and modifier bits of the grabs (hotkey::Request). Modifier names and the key's name are compared
+// without regard to case; a key may be named by its keysym ("Prior", "KP_Add") or by Qt ("PgUp", "+").
 bool sameTrigger(const QString &described, int virtualKey, TShortCut modifiers);
 
 } // namespace portal
