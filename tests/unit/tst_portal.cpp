@@ -776,6 +776,30 @@ private slots:
         qunsetenv("XDG_CURRENT_DESKTOP");
     }
 
+    // GNOME words what it bound in a sentence ("Press <Control><Alt>n"); where it bound another
+    // combination, the options say which, and where GNOME changes it.
+    void gnomesWordsForTheCombinations_data() {
+        QTest::addColumn<QString>("described");
+        QTest::addColumn<QString>("limitation");
+        QTest::newRow("as asked") << "Press <Control><Alt>n" << "";
+        QTest::newRow("another")
+            << "Press <Control><Alt>j"
+            << "Desktop keys: show Press <Control><Alt>j (set in Settings > Apps > Blotwick).";
+    }
+
+    void gnomesWordsForTheCombinations() {
+        QFETCH(QString, described);
+        QFETCH(QString, limitation);
+        qputenv("XDG_CURRENT_DESKTOP", "ubuntu:GNOME");
+        m_frontend->desktopTriggers = {{QStringLiteral("show"), described}};
+        Run &run = newRun();
+        run.start(CtrlAltN, true, CtrlAltH, true);
+        QTRY_VERIFY(run.settled());
+        qunsetenv("XDG_CURRENT_DESKTOP");
+        QVERIFY(run.show->isRegistered() && run.hide->isRegistered());
+        QCOMPARE(run.backend->limitation().text(), limitation);
+    }
+
     // A session made without the shortcuts (as this program did before) on Plasma 5.27: the bind is
     // answered with 0 and an empty list. That is a refusal: the key grabs, the notice, no record.
     void bindAnsweredWithAnEmptyList() {

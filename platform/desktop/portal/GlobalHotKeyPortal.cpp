@@ -77,6 +77,8 @@ QString settingsPlace() {
     const QStringList desktops = qEnvironmentVariable("XDG_CURRENT_DESKTOP").split(u':');
     if (desktops.contains(QLatin1String("KDE"), Qt::CaseInsensitive))
         return QStringLiteral("System Settings > Shortcuts");
+    if (desktops.contains(QLatin1String("GNOME"), Qt::CaseInsensitive))
+        return QStringLiteral("Settings > Apps > Blotwick");
     return QStringLiteral("the desktop's keyboard settings");
 }
 
