@@ -65,7 +65,8 @@ DBUS_SYSTEM_BUS_ADDRESS=$(head -n 1 "$E2E_TMP/system-bus.address")
 export DBUS_SYSTEM_BUS_ADDRESS
 
 start_service_bus
-# Before the shell starts: it has the portal started at once.
+# Before the shell starts: it has the portal started at once. The services' debug lines go to BUS_LOG
+# (GNOME's backend logs each Activated it passes on).
 activation_environment WAYLAND_DISPLAY XDG_CURRENT_DESKTOP XDG_SESSION_TYPE XDG_RUNTIME_DIR XDG_CONFIG_HOME \
     XDG_DATA_HOME XDG_STATE_HOME HOME DBUS_SYSTEM_BUS_ADDRESS G_MESSAGES_DEBUG=all
 
@@ -94,10 +95,9 @@ shell_says() { [ "$(shell_eval "$1")" = "$2" ]; }
 
 wait_for 20 grep -q 'Using public X11 display' "$SHELL_LOG" || fail "gnome-shell did not start (log: $SHELL_LOG)"
 DISPLAY=$(sed -n 's/.*Using public X11 display \(:[0-9]*\),.*/\1/p' "$SHELL_LOG" | head -n 1)
-XAUTHORITY=$(ls "$XDG_RUNTIME_DIR"/.mutter-Xwaylandauth.* 2>/dev/null | head -n 1)
+XAUTHORITY=$(ls "$XDG_RUNTIME_DIR"/.mutter-Xwaylandauth.* 2>/dev/null | head -n 1 || true)
 [ -n "$DISPLAY" ] && [ -n "$XAUTHORITY" ] || fail "no XWayland display or its authority file ($SHELL_LOG)"
 export DISPLAY XAUTHORITY
-activation_environment DISPLAY XAUTHORITY
 check "gnome-shell answers in unsafe mode" wait_for 20 shell_says '1 + 1' 2
 # GNOME starts in the overview, where the shell's key bindings for programs do not act: out of it, as a
 # user's first click takes them.
