@@ -152,25 +152,10 @@ gnome_keeps() {
         [ "$(gsettings get org.gnome.settings-daemon.global-shortcuts.application:/org/gnome/settings-daemon/global-shortcuts/org.blotwick.Blotwick/ shortcuts 2>/dev/null)" = "$1" ]
 }
 
-# Key codes as the settings file keeps them: Ctrl 0x4000, Alt 0x8000, then the key.
-CTRL_ALT_N=$((0xC000 + 0x4E))
-CTRL_ALT_H=$((0xC000 + 0x48))
-CTRL_ALT_M=$((0xC000 + 0x4D))
-settings() { # settings hot1 hot2
-    printf '[settings]\r\nminimize=0\r\ncursormove=0\r\nhot1a=1\r\nhot2a=1\r\nhot1=%s\r\nhot2=%s\r\n' "$1" "$2" \
-        >"$APP_DIR/settings.bwk"
-}
-start_shown() {
-    start_app
-    wait_note_window
-    check "the note window is shown" wait_for 10 is_viewable "$NOTE"
-}
-stop_app() {
-    kill -TERM "$APP_PID"
-    wait_for 10 app_ended || fail "the program did not end"
+end_app() {
+    stop_app
     check "the shell let the keys go with the session" wait_for 10 portal_grabs_are 0
 }
-saved_hello() { [ "$(cat "$APP_DIR/data.bwk" 2>/dev/null)" = hello ]; }
 # Whether the shell has the note minimised: a stock GNOME has no notification area, so hiding puts the
 # note on the task bar (the overview's window list).
 note_minimized() {
@@ -192,7 +177,7 @@ no_fallback() { ! grep -q 'X11 key grab' "$APP_LOG"; }
 nothing_reported() { ! grep -q 'desktop bound' "$APP_LOG"; }
 
 # --- First start: GNOME asks in its dialog; "Add" binds both.
-settings "$CTRL_ALT_N" "$CTRL_ALT_H"
+hotkey_settings "$CTRL_ALT_N" "$CTRL_ALT_H"
 printf 'hello' >"$APP_DIR/data.bwk"
 start_shown
 check "GNOME asks in its dialog" wait_for 20 has_window "$DIALOG"
@@ -211,7 +196,7 @@ check "GNOME's settings keep them for the app id" gnome_keeps \
 hides_and_shows "first start"
 check "no fall-back to key grabs" no_fallback
 check "GNOME bound the combinations asked for, as the program reads its words" nothing_reported
-stop_app
+end_app
 
 # --- Second start: the same ids are bound again from GNOME's settings, with no dialog.
 : >"$APP_LOG"
@@ -221,21 +206,20 @@ check "no dialog this time" lacks_window "$DIALOG"
 hides_and_shows "second start"
 check "no fall-back to key grabs" no_fallback
 check "GNOME bound the combinations asked for, as the program reads its words" nothing_reported
-stop_app
+end_app
 
 # --- Changed hotkeys, as the options' OK saves them before the restart: show on Ctrl+Alt+M. GNOME
 # keeps what it saved for the ids, asks nothing, and the program says which combination it bound.
-settings "$CTRL_ALT_M" "$CTRL_ALT_H"
+hotkey_settings "$CTRL_ALT_M" "$CTRL_ALT_H"
 : >"$APP_LOG"
 start_shown
 check "the shell holds both combinations" wait_for 20 portal_grabs_are 2
 check "no dialog for ids GNOME knows" lacks_window "$DIALOG"
-said() { grep -qF "$1" "$APP_LOG"; }
 check "standard error says which combination GNOME bound" \
     wait_for 10 said "the desktop bound Press <Control><Alt>n to show (asked for CTRL+ALT+m)"
 check "and where it is changed" said "Settings > Apps > Blotwick"
 hides_and_shows "GNOME's combinations"
-stop_app
+end_app
 
 # --- The user sets Ctrl+Alt+M where the program said: the next start binds it, and reports nothing.
 gsettings set org.gnome.settings-daemon.global-shortcuts.application:/org/gnome/settings-daemon/global-shortcuts/org.blotwick.Blotwick/ \
@@ -246,5 +230,5 @@ start_shown
 check "the shell holds both combinations" wait_for 20 portal_grabs_are 2
 hides_and_shows "the changed hotkey" m
 check "nothing reported" nothing_reported
-stop_app
+end_app
 log PASS
