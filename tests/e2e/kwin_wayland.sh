@@ -52,24 +52,9 @@ QT_LOGGING_RULES='xdp-kde-*.debug=true' activation_environment \
     DISPLAY WAYLAND_DISPLAY XDG_CURRENT_DESKTOP XDG_RUNTIME_DIR XDG_CONFIG_HOME XDG_STATE_HOME HOME \
     XDG_SESSION_TYPE QT_LOGGING_RULES
 
-settings() { # settings hot1 hot2
-    printf '[settings]\r\nminimize=0\r\ncursormove=0\r\nhot1a=1\r\nhot2a=1\r\nhot1=%s\r\nhot2=%s\r\n' "$1" "$2" \
-        >"$APP_DIR/settings.bwk"
-}
-stop_app() {
-    kill -TERM "$APP_PID"
-    wait_for 10 app_ended || fail "the program did not end"
-}
-start_shown() {
-    start_app
-    wait_note_window
-    check "the note window maps on KWin's XWayland" wait_for 10 is_viewable "$NOTE"
-}
 keys_are() { [ "$($KGA keys 2>/dev/null)" = "$(printf '%s\n' "$@")" ]; }
-# The bus's services write to BUS_LOG: the KDE portal logs each call.
-saved_hello() { [ "$(cat "$APP_DIR/data.bwk" 2>/dev/null)" = hello ]; }
 
-settings $((0xC04E)) $((0xC048))
+hotkey_settings "$CTRL_ALT_N" "$CTRL_ALT_H"
 printf 'hello' >"$APP_DIR/data.bwk"
 start_shown
 check "kglobalaccel (in KWin) holds show and hide with the keys asked for" \

@@ -39,28 +39,9 @@ if [ "$BINDS_AT" = BindShortcuts ]; then
 fi
 export XDG_SESSION_TYPE=wayland
 
-# Key codes as the settings file keeps them: Shift 0x2000, Ctrl 0x4000, Alt 0x8000, then the key.
-CTRL_ALT_N=$((0xC000 + 0x4E))
-CTRL_ALT_H=$((0xC000 + 0x48))
-CTRL_ALT_M=$((0xC000 + 0x4D))
-settings() { # settings hot1 hot2
-    printf '[settings]\r\nminimize=0\r\ncursormove=0\r\nhot1a=1\r\nhot2a=1\r\nhot1=%s\r\nhot2=%s\r\n' "$1" "$2" \
-        >"$APP_DIR/settings.bwk"
-}
-start_shown() {
-    start_app
-    wait_note_window
-    check "the note window is shown" wait_for 10 is_viewable "$NOTE"
-}
-stop_app() {
-    kill -TERM "$APP_PID"
-    wait_for 10 app_ended || fail "the program did not end"
-}
 keys_are() { [ "$($KGA keys 2>/dev/null)" = "$(printf '%s\n' "$@")" ]; }
 # The bus's services write to BUS_LOG: the KDE portal logs each call.
-said() { grep -qF "$1" "$APP_LOG"; }
 no_error_box() { ! error_box >/dev/null; }
-saved_hello() { [ "$(cat "$APP_DIR/data.bwk" 2>/dev/null)" = hello ]; }
 hides_and_shows() { # hides_and_shows HOW-TO-HIDE HOW-TO-SHOW WORDS
     rm -f "$APP_DIR/data.bwk"
     $1
@@ -72,7 +53,7 @@ hides_and_shows() { # hides_and_shows HOW-TO-HIDE HOW-TO-SHOW WORDS
 
 # --- First start: Plasma 5.27 binds both at CreateSession, and BindShortcuts is never called; Plasma
 # 6.3 binds them at the one BindShortcuts.
-settings "$CTRL_ALT_N" "$CTRL_ALT_H"
+hotkey_settings "$CTRL_ALT_N" "$CTRL_ALT_H"
 printf 'hello' >"$APP_DIR/data.bwk"
 start_shown
 check "kglobalaccel holds show and hide with the keys asked for" \
@@ -95,7 +76,7 @@ stop_app
 # --- Changed hotkeys, as the options' OK saves them before the restart: show on Ctrl+Alt+M. The program
 # asks once. Plasma 5.27 and 6.3 alike keep the keys kglobalaccel saved; the program says which
 # combination the desktop kept.
-settings "$CTRL_ALT_M" "$CTRL_ALT_H"
+hotkey_settings "$CTRL_ALT_M" "$CTRL_ALT_H"
 start_shown
 check "changed settings call BindShortcuts once" wait_for 15 portal_calls_are BindShortcuts $((binds + 1))
 check "standard error says which combination the desktop bound" \

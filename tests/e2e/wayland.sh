@@ -10,10 +10,6 @@ wayland_setup "$1"
 start_portal
 start_tray
 
-# Key codes as the settings file keeps them: Shift 0x2000, Ctrl 0x4000, Alt 0x8000, then the key.
-CTRL_ALT_N=$((0xC000 + 0x4E))
-CTRL_ALT_H=$((0xC000 + 0x48))
-CTRL_ALT_M=$((0xC000 + 0x4D))
 F9=$((0x78))
 
 # The note stays on screen at start, and the pointer stays where it is: the headless compositor has no
@@ -23,21 +19,9 @@ settings() { # settings hot1a hot1 hot2a hot2
         "$1" "$3" "$2" "$4" >"$APP_DIR/settings.bwk"
 }
 
-start_shown() {
-    start_app
-    wait_note_window
-    check "the note window maps on XWayland" wait_for 10 is_viewable "$NOTE"
-}
-
-stop_app() {
-    kill -TERM "$APP_PID"
-    wait_for 10 app_ended || fail "the program did not end"
-}
-
 activate() { portal_control Activate "string:$1"; }
 bound_last() { [[ "$(last_call BindShortcuts)" == *" answer=$1 $2" ]]; }
 no_error_box() { ! error_box >/dev/null; }
-said() { grep -qF "$1" "$APP_LOG"; }
 # Another X client cannot grab the combination: the program holds it.
 held_by_the_program() { [ "$("$XPROBE" grab "$@" </dev/null)" = refused ]; }
 

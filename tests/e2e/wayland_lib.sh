@@ -177,3 +177,24 @@ check_first_start_bind() {
     fi
     binds=$(portal_calls BindShortcuts)
 }
+
+# The steps of the tests against a desktop's own hotkey code (Plasma, KWin, GNOME). Key codes as the
+# settings file keeps them: Shift 0x2000, Ctrl 0x4000, Alt 0x8000, then the key.
+CTRL_ALT_N=$((0xC000 + 0x4E))
+CTRL_ALT_H=$((0xC000 + 0x48))
+CTRL_ALT_M=$((0xC000 + 0x4D))
+hotkey_settings() { # hotkey_settings hot1 hot2 : both hotkeys on, no start-up minimise, no pointer move
+    printf '[settings]\r\nminimize=0\r\ncursormove=0\r\nhot1a=1\r\nhot2a=1\r\nhot1=%s\r\nhot2=%s\r\n' "$1" "$2" \
+        >"$APP_DIR/settings.bwk"
+}
+start_shown() {
+    start_app
+    wait_note_window
+    check "the note window is shown" wait_for 10 is_viewable "$NOTE"
+}
+stop_app() {
+    kill -TERM "$APP_PID"
+    wait_for 10 app_ended || fail "the program did not end"
+}
+saved_hello() { [ "$(cat "$APP_DIR/data.bwk" 2>/dev/null)" = hello ]; }
+said() { grep -qF "$1" "$APP_LOG"; }

@@ -61,6 +61,8 @@ public:
     QStringList bindOmits;
     // A bind answered with 0 and no "shortcuts" in its results.
     bool bindWithoutList = false;
+    // As GNOME 48.0: a bind binds and lists what it bound whatever bindResponse says.
+    bool bindListsAnyway = false;
     // The combination the desktop binds for an id, in its own words, whatever was asked for.
     std::map<QString, QString> desktopTriggers;
     // The arguments of the next Response to this call, whatever they should be.
@@ -173,10 +175,11 @@ public:
                               {{QStringLiteral("description"), shortcut.properties.value("description")},
                                {QStringLiteral("trigger_description"), triggerFor(shortcut)}}});
             }
-            if (bindResponse == 0)
+            const bool binds = bindResponse == 0 || bindListsAnyway;
+            if (binds)
                 m_bindings[key] = bound;
             QVariantMap results;
-            if (bindResponse == 0 && !bindWithoutList)
+            if (binds && !bindWithoutList)
                 results.insert(QStringLiteral("shortcuts"), QVariant::fromValue(bound));
             reply(message, request, bindResponse, results, member);
             return;
@@ -642,6 +645,25 @@ private slots:
         QVERIFY(QDir(m_place.recordFolder).entryList(QDir::Files).isEmpty());
     }
 
+    // GNOME 48.0's backend answers a bind it carried out with a response code it never set (2 on
+    // Debian 13), beside the list of what it bound: the list holds, and nothing falls back.
+    void aBindThatListsWhatItBoundHoldsWhateverItsResponse() {
+        m_frontend->bindResponse = 2;
+        m_frontend->bindListsAnyway = true;
+        m_frontend->bindOmits = {QStringLiteral("hide")};
+        Run &run = newRun();
+        QSignalSpy shown(run.show.get(), &GlobalHotKey::hotKey);
+        run.start(CtrlAltN, true, CtrlAltH, true);
+        QTRY_VERIFY(run.settled());
+        QVERIFY(run.show->isRegistered());
+        // The id the list leaves out is not bound: it goes to the grabs, alone.
+        QVERIFY(run.hide->isRegistered());
+        QCOMPARE(run.grabs->requests.size(), 1u);
+        QCOMPARE(m_frontend->count("Close"), 0);
+        m_frontend->activate(m_frontend->lastSession, QStringLiteral("show"));
+        QTRY_COMPARE(shown.count(), 1);
+    }
+
     // Released as soon as the program decides to end, so that a restarted one starts afresh.
     void releasingClosesTheSession() {
         Run &run = newRun();
@@ -752,6 +774,30 @@ private slots:
         QCOMPARE(m_frontend->count("BindShortcuts"), 1);
         QCOMPARE(again.backend->limitation().text(), run.backend->limitation().text());
         qunsetenv("XDG_CURRENT_DESKTOP");
+    }
+
+    // GNOME words what it bound in a sentence ("Press <Control><Alt>n"); where it bound another
+    // combination, the options say which, and where GNOME changes it.
+    void gnomesWordsForTheCombinations_data() {
+        QTest::addColumn<QString>("described");
+        QTest::addColumn<QString>("limitation");
+        QTest::newRow("as asked") << "Press <Control><Alt>n" << "";
+        QTest::newRow("another")
+            << "Press <Control><Alt>j"
+            << "Desktop keys: show Press <Control><Alt>j (set in Settings > Apps > Blotwick).";
+    }
+
+    void gnomesWordsForTheCombinations() {
+        QFETCH(QString, described);
+        QFETCH(QString, limitation);
+        qputenv("XDG_CURRENT_DESKTOP", "ubuntu:GNOME");
+        m_frontend->desktopTriggers = {{QStringLiteral("show"), described}};
+        Run &run = newRun();
+        run.start(CtrlAltN, true, CtrlAltH, true);
+        QTRY_VERIFY(run.settled());
+        qunsetenv("XDG_CURRENT_DESKTOP");
+        QVERIFY(run.show->isRegistered() && run.hide->isRegistered());
+        QCOMPARE(run.backend->limitation().text(), limitation);
     }
 
     // A session made without the shortcuts (as this program did before) on Plasma 5.27: the bind is
@@ -922,6 +968,7 @@ private slots:
         QVERIFY(!portal::readResponse(Call::ListShortcuts, "us", {uint(0), QVariantMap()}).done());
         read = portal::readResponse(Call::BindShortcuts, "ua{sv}", {uint(1), QVariantMap()});
         QVERIFY(read.shaped && read.response == 1);
+        QVERIFY(!read.shortcuts);
         const portal::Shortcuts listed{
             {QStringLiteral("hide"), {{QStringLiteral("trigger_description"), "Ctrl+Alt+H"}}},
             {QStringLiteral("show"), {}}};
@@ -930,6 +977,12 @@ private slots:
             {uint(0), QVariantMap{{QStringLiteral("shortcuts"), QVariant::fromValue(listed)}}});
         QVERIFY(read.done());
         QCOMPARE(*read.shortcuts, (QList<portal::Listed>{{"hide", "Ctrl+Alt+H"}, {"show", ""}}));
+        // A bind's list is read whatever the response; another call's only when it is done.
+        const QVariantMap withList{{QStringLiteral("shortcuts"), QVariant::fromValue(listed)}};
+        read = portal::readResponse(Call::BindShortcuts, "ua{sv}", {uint(2), withList});
+        QVERIFY(!read.done());
+        QCOMPARE(read.shortcuts->size(), 2);
+        QVERIFY(!portal::readResponse(Call::ListShortcuts, "ua{sv}", {uint(2), withList}).shortcuts);
     }
 
     void sameTrigger_data() {
@@ -939,6 +992,11 @@ private slots:
         QTest::newRow("as asked") << "CTRL+ALT+n" << int(CtrlAltN) << true;
         QTest::newRow("KDE's words") << "Ctrl+Alt+N" << int(CtrlAltN) << true;
         QTest::newRow("GTK's words") << "<Control><Alt>n" << int(CtrlAltN) << true;
+        QTest::newRow("GNOME's sentence") << "Press <Control><Alt>n" << int(CtrlAltN) << true;
+        QTest::newRow("GNOME's sentence, second of two")
+            << "Press <Shift>F9 or <Control><Alt>n" << int(CtrlAltN) << true;
+        QTest::newRow("GNOME's sentence, another key") << "Press <Control><Alt>j" << int(CtrlAltN) << false;
+        QTest::newRow("GNOME's sentence, no key") << "Press <Control><Alt>" << int(CtrlAltN) << false;
         QTest::newRow("modifiers in another order") << "Alt+Ctrl+N" << int(CtrlAltN) << true;
         QTest::newRow("another key") << "Ctrl+Alt+J" << int(CtrlAltN) << false;
         QTest::newRow("another modifier") << "Ctrl+Shift+N" << int(CtrlAltN) << false;

@@ -77,6 +77,8 @@ QString settingsPlace() {
     const QStringList desktops = qEnvironmentVariable("XDG_CURRENT_DESKTOP").split(u':');
     if (desktops.contains(QLatin1String("KDE"), Qt::CaseInsensitive))
         return QStringLiteral("System Settings > Shortcuts");
+    if (desktops.contains(QLatin1String("GNOME"), Qt::CaseInsensitive))
+        return QStringLiteral("Settings > Apps > Blotwick");
     return QStringLiteral("the desktop's keyboard settings");
 }
 
@@ -371,7 +373,11 @@ void PortalBackend::bind(const std::vector<int> &wanted) {
                                         "not document"));
                 return;
             }
-            if (answer.response != 0) {
+            // WORKAROUND: GNOME's backend (xdg-desktop-portal-gnome 48.0, Debian 13) answers a bind
+            // that it carried out with a response code it never set (2 there), beside the list of what
+            // it bound; its refusals and cancellations carry no list. What the list names is bound.
+            const bool listsBound = answer.shortcuts && !answer.shortcuts->isEmpty();
+            if (answer.response != 0 && !listsBound) {
                 const Why why = answer.response == 1 ? Why::Cancelled : Why::Refused;
                 fallBack(limitationText(why),
                          QStringLiteral("the GlobalShortcuts portal did not bind the shortcuts (response %1)")

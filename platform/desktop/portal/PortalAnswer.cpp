@@ -5,6 +5,7 @@
 #include <QDBusMetaType>
 #include <QDBusObjectPath>
 #include <QKeySequence>
+#include <QRegularExpression>
 #include <QStringList>
 
 #include <algorithm>
@@ -123,8 +124,10 @@ Response readResponse(Call call, const QString &signature, const QList<QVariant>
     Response answer;
     answer.shaped = true;
     answer.response = arguments.at(0).toUInt();
-    if (answer.response != 0)
-        return answer; // nothing of a refusal's results is used
+    // Nothing of a refusal's results is used, except the list of what a bind bound (see
+    // PortalBackend::bind).
+    if (answer.response != 0 && call != Call::BindShortcuts)
+        return answer;
     if (call == Call::CreateSession) {
         const std::optional<QString> session = pathOf(results->value(QStringLiteral("session_handle")));
         if (!session || session->isEmpty())
@@ -141,6 +144,17 @@ Response readResponse(Call call, const QString &signature, const QList<QVariant>
 
 bool sameTrigger(const QString &described, int virtualKey, TShortCut modifiers) {
     QString text = described.trimmed();
+    // GNOME describes what it bound in a sentence of the user's language around GTK accelerators
+    // ("Press <Control><Alt>n", "Press <Control><Alt>n or <Shift>F9"): one of them may be the one.
+    if (!text.startsWith(u'<') && text.contains(u'<')) {
+        static const QRegularExpression accelerator(QStringLiteral("(?:<[A-Za-z0-9_]+>)+[^\\s<>]+"));
+        QRegularExpressionMatchIterator found = accelerator.globalMatch(text);
+        while (found.hasNext()) {
+            if (sameTrigger(found.next().captured(), virtualKey, modifiers))
+                return true;
+        }
+        return false;
+    }
     // GTK's accelerators name the modifiers in angle brackets: "<Control><Alt>n".
     QString bracketed;
     while (text.startsWith(u'<')) {

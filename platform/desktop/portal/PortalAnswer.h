@@ -50,7 +50,8 @@ struct Response {
     // CreateSession: the session's object path (never empty when the session was made).
     QString session;
     // The "shortcuts" of the results (CreateSession on Plasma 5.27, ListShortcuts, BindShortcuts),
-    // in the order given; none where the results carry no such field.
+    // in the order given; none where the results carry no such field. Of an answer that is not done,
+    // only BindShortcuts' list is read.
     std::optional<QList<Listed>> shortcuts;
 
     bool done() const { return shaped && response == 0; }
@@ -63,9 +64,9 @@ struct Response {
 Response readResponse(Call call, const QString &signature, const QList<QVariant> &arguments);
 
 // Whether a combination the desktop describes ("Ctrl+Alt+N", "CTRL+ALT+n", "<Control><Alt>n",
-// "Shift+F9", "Alt+Num++") is the one asked for: the virtual key and modifier bits of the grabs
-// (hotkey::Request). Modifier names and the key's name are compared without regard to case; a key
-// may be named by its keysym ("Prior", "KP_Add") or by Qt ("PgUp", "+").
+// "Shift+F9", "Alt+Num++", GNOME's "Press <Control><Alt>n") is the one asked for: the virtual key
+// and modifier bits of the grabs (hotkey::Request). Modifier names and the key's name are compared
+// without regard to case; a key may be named by its keysym ("Prior", "KP_Add") or by Qt ("PgUp", "+").
 bool sameTrigger(const QString &described, int virtualKey, TShortCut modifiers);
 
 } // namespace portal
