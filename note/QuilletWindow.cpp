@@ -16,6 +16,7 @@
 #include "platform/desktop/NoteArea.h"
 #include "platform/desktop/ScreenChangePlacement.h"
 #include "platform/desktop/TrayIcon.h"
+#include "platform/desktop/WindowActivation.h"
 #include "platform/desktop/WindowPlacement.h"
 
 #include <QClipboard>
@@ -167,7 +168,14 @@ void TForm1::createHotKeys(std::shared_ptr<GlobalHotKey::Backend> backend) {
     m_fisHotKey1 = new GlobalHotKey(backend, this);
     m_fisHotKey1->setObjectName(QStringLiteral("fisHotKey1"));
     m_fisHotKey1->setName(QStringLiteral("show"), QStringLiteral("Show the note"));
-    connect(m_fisHotKey1, &GlobalHotKey::hotKey, this, &TForm1::fisHotKey1HotKey);
+    connect(m_fisHotKey1, &GlobalHotKey::hotKey, this, [this] {
+        // A desktop's hotkey reaches the program with no X event, so no time the window manager would
+        // take for the user's: the note asks for the focus at the server's time instead.
+        const bool wasMinimised = app() && app()->isMinimised();
+        fisHotKey1HotKey();
+        if (wasMinimised)
+            activateAtServerTime(this);
+    });
     m_fisHotKey2 = new GlobalHotKey(backend, this);
     m_fisHotKey2->setObjectName(QStringLiteral("fisHotKey2"));
     m_fisHotKey2->setName(QStringLiteral("hide"), QStringLiteral("Hide the note"));

@@ -105,6 +105,9 @@ check "the shell has started" wait_for 20 shell_says 'Main.layoutManager._starti
 shell_eval 'Main.overview.hide()' >/dev/null
 check "the overview is closed" wait_for 10 shell_says 'Main.overview.visible' false
 log "gnome-shell on $WAYLAND_DISPLAY, XWayland on $DISPLAY"
+# Another program, whose window the user clicks between hiding the note and showing it again.
+xlogo -geometry 200x200+40+40 >/dev/null 2>&1 &
+E2E_PIDS+=($!)
 
 # press KEY... : Clutter's key names, pressed in order and let go in reverse, through a virtual keyboard
 # of the shell's.
@@ -120,6 +123,21 @@ press() {
         keys.reverse().forEach((k, i) =>
             this._blotwickKeyboard.notify_keyval(t + 10000 + i * 1000, k, C.KeyState.RELEASED));
         true" >/dev/null || fail "the shell pressed no keys"
+}
+# A click of the user's in another program's window, through a virtual pointer of the shell's: GNOME takes
+# its time for the user's last action, and refuses a request for the focus made at an older time (such as
+# the time of the last X event the program had before the hotkey, which comes over D-Bus).
+click_other() {
+    shell_eval "const C = imports.gi.Clutter;
+        this._blotwickPointer ??= global.stage.context.get_backend().get_default_seat()
+            .create_virtual_device(C.InputDeviceType.POINTER_DEVICE);
+        const r = global.get_window_actors().map(a => a.meta_window)
+            .find(w => w.get_title() === 'xlogo').get_frame_rect();
+        const t = imports.gi.GLib.get_monotonic_time();
+        this._blotwickPointer.notify_absolute_motion(t, r.x + r.width / 2, r.y + r.height / 2);
+        this._blotwickPointer.notify_button(t + 1000, C.BUTTON_PRIMARY, C.ButtonState.PRESSED);
+        this._blotwickPointer.notify_button(t + 2000, C.BUTTON_PRIMARY, C.ButtonState.RELEASED);
+        true" >/dev/null || fail "the shell clicked nothing"
 }
 # The titles of the shell's windows, one a line.
 window_titles() {
@@ -167,6 +185,8 @@ hides_and_shows() { # hides_and_shows WORDS [SHOW-KEY]
     press Control_L Alt_L h
     check "$1: Ctrl+Alt+H hides the note" wait_for 10 note_minimized true
     check "$1: and saves it" wait_for 5 saved_hello
+    click_other
+    check "$1: another program has the focus" wait_for 10 shell_says 'global.display.focus_window?.get_title()' '"xlogo"'
     press Control_L Alt_L "$show"
     check "$1: Ctrl+Alt+${show^^} shows it again" wait_for 10 note_minimized false
     check "$1: on the screen" wait_for 10 is_viewable "$NOTE"
@@ -175,6 +195,8 @@ no_fallback() { ! grep -q 'X11 key grab' "$APP_LOG"; }
 # GNOME words the combinations it bound as "Press <Control><Alt>n": the program reads them as the ones
 # it asked for, and reports nothing.
 nothing_reported() { ! grep -q 'desktop bound' "$APP_LOG"; }
+
+check "another program's window is up" wait_for 10 has_window xlogo
 
 # --- First start: GNOME asks in its dialog; "Add" binds both.
 hotkey_settings "$CTRL_ALT_N" "$CTRL_ALT_H"

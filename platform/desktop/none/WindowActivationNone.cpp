@@ -5,3 +5,5 @@
 void prepareActivation(QWidget *, const QByteArray &) {}
 
 void completeStartup(QWidget *, const QByteArray &) {}
+
+void activateAtServerTime(QWidget *) {}

@@ -10,7 +10,10 @@
 
 #include <xcb/xcb.h>
 
+#include <poll.h>
+
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <functional>
@@ -98,6 +101,40 @@ void requestActivation(xcb_connection_t *c, xcb_window_t root, xcb_window_t wind
                    reinterpret_cast<const char *>(&event));
 }
 
+// The X server's present time, 0 where it cannot be had within a moment. The server stamps a change of a
+// property of a window of ours with it; the change is made on a connection of its own, since Qt's thread
+// reads every event of Qt's connection.
+std::uint32_t serverTime() {
+    xcb_connection_t *c = xcb_connect(nullptr, nullptr);
+    std::uint32_t time = 0;
+    if (xcb_connection_has_error(c) == 0) {
+        const xcb_screen_t *screen = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
+        const xcb_window_t window = xcb_generate_id(c);
+        const std::uint32_t events = XCB_EVENT_MASK_PROPERTY_CHANGE;
+        xcb_create_window(c, XCB_COPY_FROM_PARENT, window, screen->root, 0, 0, 1, 1, 0,
+                          XCB_WINDOW_CLASS_INPUT_ONLY, XCB_COPY_FROM_PARENT, XCB_CW_EVENT_MASK, &events);
+        xcb_change_property(c, XCB_PROP_MODE_APPEND, window, XCB_ATOM_WM_NAME, XCB_ATOM_STRING, 8, 0,
+                            nullptr);
+        xcb_flush(c);
+        using Clock = std::chrono::steady_clock;
+        const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(500);
+        while (time == 0 && xcb_connection_has_error(c) == 0) {
+            while (xcb_generic_event_t *event = xcb_poll_for_event(c)) {
+                if ((event->response_type & 0x7f) == XCB_PROPERTY_NOTIFY)
+                    time = reinterpret_cast<xcb_property_notify_event_t *>(event)->time;
+                std::free(event);
+            }
+            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
+            if (time != 0 || left.count() <= 0)
+                break;
+            pollfd ready = {xcb_get_file_descriptor(c), POLLIN, 0};
+            poll(&ready, 1, int(left.count()));
+        }
+    }
+    xcb_disconnect(c);
+    return time;
+}
+
 // Runs a step once the window is on screen: a window just shown from the tray is mapped by the window
 // manager a little later, and asking for the focus of an unmapped window is refused.
 class WhenExposed : public QObject {
@@ -158,5 +195,28 @@ void completeStartup(QWidget *window, const QByteArray &startupId) {
     if (handle->isExposed())
         step();
     else
+        new WhenExposed(handle, std::move(step));
+}
+
+void activateAtServerTime(QWidget *window) {
+    xcb_connection_t *c = x11Connection();
+    QWindow *handle = window ? window->windowHandle() : nullptr;
+    if (!c || !handle || !window->isVisible())
+        return;
+    auto step = [c, handle = QPointer<QWindow>(handle)] {
+        if (!handle)
+            return;
+        const auto id = xcb_window_t(handle->winId());
+        const xcb_window_t root = rootOf(c, id);
+        const std::uint32_t time = serverTime();
+        if (root == XCB_WINDOW_NONE || time == 0)
+            return;
+        requestActivation(c, root, id, time);
+        xcb_flush(c);
+    };
+    // A minimised window stays mapped on some desktops and comes back by this request alone; a window
+    // shown from the tray is mapped a little later, and asks again once it is.
+    step();
+    if (!handle->isExposed())
         new WhenExposed(handle, std::move(step));
 }
