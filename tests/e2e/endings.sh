@@ -139,6 +139,7 @@ check "with the note saved" test "$(tail -c 5 "$APP_DIR/data.bwk")" = " four"
 unset SESSION_MANAGER
 printf '[settings]\r\nminimize=0\r\ncursormove=0\r\ncharset=204\r\n' >"$APP_DIR/settings.bwk"
 printf '\xc6\xf3\xea' >"$APP_DIR/data.bwk"
+whole_stacks_from_here
 start_app
 wait_note_window
 wait_tray_icon

@@ -248,6 +248,7 @@ fi
 # ---- The X server gone: the program ends, without a crash, saving what was typed; both files stay whole.
 fresh_app_dir "$E2E_TMP/x-gone"
 printf 'old note' >"$APP_DIR/data.bwk"
+whole_stacks_from_here
 start_app_as ""
 wait_note_window
 wait_tray_icon

@@ -105,6 +105,12 @@ start_wm() {
     E2E_PIDS+=("$VD_WM_PID")
 }
 
+# whole_stacks_from_here : the sanitized programs started from here on record whole allocation stacks. Qt's
+# libraries have no frame pointers, so only the slow unwinder sees past the first Qt frame, as the
+# suppressions of Qt's own leaks in scripts/lsan.supp need; it slows every allocation, so a test asks for it
+# only for the start where such a leak is Qt's way out (the X server gone). No effect without sanitizers.
+whole_stacks_from_here() { export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}fast_unwind_on_malloc=0"; }
+
 # start_app : starts the copied program in its folder (the working directory is elsewhere on purpose).
 start_app() {
     (cd "$E2E_TMP" && exec "$APP_DIR/blotwick" >>"$APP_LOG" 2>&1) &
