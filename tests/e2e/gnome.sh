@@ -43,20 +43,7 @@ sed "s|^Exec=.*|Exec=$APP_DIR/blotwick|" "$E2E_DIR/../../app/org.blotwick.Blotwi
     >"$XDG_DATA_HOME/applications/org.blotwick.Blotwick.desktop"
 
 # gnome-shell ends when it cannot reach a system bus: one of the test's own, with nothing on it.
-cat >"$E2E_TMP/system-bus.conf" <<EOF
-<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"
- "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
-<busconfig>
-  <type>system</type>
-  <listen>unix:path=$E2E_TMP/system_bus_socket</listen>
-  <auth>EXTERNAL</auth>
-  <policy context="default">
-    <allow send_destination="*"/>
-    <allow receive_sender="*"/>
-    <allow own="*"/>
-  </policy>
-</busconfig>
-EOF
+bus_config system "unix:path=$E2E_TMP/system_bus_socket" >"$E2E_TMP/system-bus.conf"
 "${_vd_tied[@]}" dbus-daemon --config-file="$E2E_TMP/system-bus.conf" --nofork --print-address=3 \
     3>"$E2E_TMP/system-bus.address" 2>"$E2E_TMP/system-bus.log" &
 E2E_PIDS+=($!)

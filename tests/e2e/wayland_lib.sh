@@ -35,14 +35,17 @@ start_weston() {
     log "weston on $WAYLAND_DISPLAY, XWayland on $DISPLAY"
 }
 
-# A session bus of our own that starts no services: a portal on it is there only when the test says.
-start_bus() {
-    cat >"$E2E_TMP/bus.conf" <<EOF
+# bus_config TYPE ADDRESS [ELEMENT] : a dbus-daemon configuration for a bus of the test's own, of TYPE
+# (session, system) listening on ADDRESS, where everyone may own, send and listen; ELEMENT is added (the
+# standard service folders, for one).
+bus_config() {
+    cat <<EOF
 <!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"
  "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
 <busconfig>
-  <type>session</type>
-  <listen>unix:dir=$E2E_TMP</listen>
+  <type>$1</type>
+  <listen>$2</listen>${3:+
+  $3}
   <auth>EXTERNAL</auth>
   <policy context="default">
     <allow send_destination="*" eavesdrop="true"/>
@@ -51,6 +54,11 @@ start_bus() {
   </policy>
 </busconfig>
 EOF
+}
+
+# A session bus of our own that starts no services: a portal on it is there only when the test says.
+start_bus() {
+    bus_config session "unix:dir=$E2E_TMP" >"$E2E_TMP/bus.conf"
     "${_vd_tied[@]}" dbus-daemon --config-file="$E2E_TMP/bus.conf" --nofork --print-address=3 \
         3>"$E2E_TMP/bus.address" 2>"$E2E_TMP/bus.log" &
     E2E_PIDS+=($!)
@@ -64,21 +72,7 @@ EOF
 # with the test (service_bus_cleanup, the EXIT trap that this sets).
 start_service_bus() {
     BUS_LOG="$E2E_TMP/bus.log"
-    cat >"$E2E_TMP/bus.conf" <<EOF
-<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"
- "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
-<busconfig>
-  <type>session</type>
-  <listen>unix:dir=$E2E_TMP</listen>
-  <standard_session_servicedirs/>
-  <auth>EXTERNAL</auth>
-  <policy context="default">
-    <allow send_destination="*" eavesdrop="true"/>
-    <allow eavesdrop="true"/>
-    <allow own="*"/>
-  </policy>
-</busconfig>
-EOF
+    bus_config session "unix:dir=$E2E_TMP" "<standard_session_servicedirs/>" >"$E2E_TMP/bus.conf"
     "${_vd_tied[@]}" dbus-daemon --config-file="$E2E_TMP/bus.conf" --nofork --print-address=3 \
         3>"$E2E_TMP/bus.address" >"$BUS_LOG" 2>&1 &
     BUS_PID=$!
