@@ -3,7 +3,7 @@
 // its place before CreateSession and the refusal of a program without an app id are checked here.
 
 #include "FakeHotKeyBackend.h"
-#include "options/OptionsWindow.h"
+#include "options/OptionsDialog.h"
 #include "platform/core/VirtualKeyKeysyms.h"
 #include "platform/desktop/Application.h"
 #include "platform/desktop/Fonts.h"
@@ -681,20 +681,20 @@ private slots:
         QVERIFY(m_frontendBus.unregisterService(QStringLiteral("org.freedesktop.portal.Desktop")));
         Application application;
         NoteArea noteArea;
-        TForm2 options(&noteArea, m_dir->path() + u'/');
+        OptionsDialog options(&noteArea, m_dir->path() + u'/');
         Run &run = newRun();
         options.followHotKeyLimitation(run.backend->limitation());
-        auto *label = options.findChild<QLabel *>(QStringLiteral("Label2"));
+        auto *label = options.findChild<QLabel *>(QStringLiteral("hotKeyLimitationLabel"));
         QVERIFY(label);
         QCOMPARE(label->text(), QString());
         run.start(CtrlAltN, true, CtrlAltH, true);
         QTRY_VERIFY(label->text().startsWith("Hotkeys work only while Blotwick has the focus: "));
         QCOMPARE(label->text(), run.backend->limitation().text());
         // On the hotkeys page, below the page's own text, whole.
-        auto *page = options.findChild<QWidget *>(QStringLiteral("TabSheet2"));
-        auto *above = options.findChild<QLabel *>(QStringLiteral("Label1"));
+        auto *page = options.findChild<QWidget *>(QStringLiteral("hotKeysPage"));
+        auto *above = options.findChild<QLabel *>(QStringLiteral("hotKeysHelpLabel"));
         QCOMPARE(label->parentWidget(), page);
-        options.findChild<QTabWidget *>(QStringLiteral("PageControl1"))->setCurrentWidget(page);
+        options.findChild<QTabWidget *>(QStringLiteral("pageTabWidget"))->setCurrentWidget(page);
         options.show();
         QVERIFY(QTest::qWaitForWindowExposed(&options));
         QVERIFY2(
@@ -1026,15 +1026,15 @@ private slots:
                                        {QStringLiteral("hide"), QStringLiteral("Ctrl+Shift+F12")}};
         Application application;
         NoteArea noteArea;
-        TForm2 options(&noteArea, m_dir->path() + u'/');
+        OptionsDialog options(&noteArea, m_dir->path() + u'/');
         Run &run = newRun();
         options.followHotKeyLimitation(run.backend->limitation());
-        auto *label = options.findChild<QLabel *>(QStringLiteral("Label2"));
+        auto *label = options.findChild<QLabel *>(QStringLiteral("hotKeyLimitationLabel"));
         run.start(CtrlAltN, true, CtrlAltH, true);
         QTRY_VERIFY(label->text().startsWith("Desktop keys: "));
         qunsetenv("XDG_CURRENT_DESKTOP");
-        auto *page = options.findChild<QWidget *>(QStringLiteral("TabSheet2"));
-        options.findChild<QTabWidget *>(QStringLiteral("PageControl1"))->setCurrentWidget(page);
+        auto *page = options.findChild<QWidget *>(QStringLiteral("hotKeysPage"));
+        options.findChild<QTabWidget *>(QStringLiteral("pageTabWidget"))->setCurrentWidget(page);
         options.show();
         QVERIFY(QTest::qWaitForWindowExposed(&options));
         QVERIFY2(label->heightForWidth(label->width()) <= label->height(),

@@ -38,8 +38,8 @@ QByteArray noteBytes(const Program &p) {
 }
 
 void typeAtEnd(Program &p, const QString &text) {
-    p.memo()->moveCursor(QTextCursor::End);
-    QTest::keyClicks(p.memo(), text);
+    p.noteEdit()->moveCursor(QTextCursor::End);
+    QTest::keyClicks(p.noteEdit(), text);
 }
 
 // The program, shown, with the note read from "old note" and short autosave timers.
@@ -47,8 +47,8 @@ void startWithNote(Program &p) {
     writeFile(p.settingsPath(), "[settings]\r\nminimize=0\r\n");
     writeFile(p.dataPath(), "old note");
     p.start();
-    p.child<QTimer>("AutosaveTimer")->setInterval(20);
-    p.child<QTimer>("AutosaveLongestTimer")->setInterval(200);
+    p.child<QTimer>("autosavePauseTimer")->setInterval(20);
+    p.child<QTimer>("autosaveLongestTimer")->setInterval(200);
 }
 
 } // namespace
@@ -133,7 +133,7 @@ void SaveFaultsTest::explicitSave() {
         p.folder, [] {},
         [&] {
             typeAtEnd(p, QString::number(++typed));
-            QTest::keyClick(p.memo(), Qt::Key_Escape);
+            QTest::keyClick(p.noteEdit(), Qt::Key_Escape);
         },
         [&](long, int, bool) {
             const QByteArray now = readAll(p.dataPath());
@@ -146,13 +146,13 @@ void SaveFaultsTest::explicitSave() {
                 // Said once, and the next Esc writes.
                 QCOMPARE(p.errors.size(), 1);
                 p.errors.clear();
-                p.form1->CoolTrayIcon1Click();
-                QTest::keyClick(p.memo(), Qt::Key_Escape);
+                p.noteWindow->showNote();
+                QTest::keyClick(p.noteEdit(), Qt::Key_Escape);
                 QVERIFY(p.errors.isEmpty());
                 QCOMPARE(readAll(p.dataPath()), wanted);
             }
             old = wanted;
-            p.form1->CoolTrayIcon1Click();
+            p.noteWindow->showNote();
         });
     QVERIFY2(calls >= 4, qPrintable(QString::number(calls))); // create, write, sync, rename at least
 }
@@ -161,7 +161,7 @@ void SaveFaultsTest::autosave() {
     Program p;
     startWithNote(p);
     const QStringList files = entries(p.folder);
-    auto *saver = p.child<NoteSaver>("NoteSaver");
+    auto *saver = p.child<NoteSaver>("noteSaver");
     QSignalSpy autosaved(saver, &NoteSaver::autosaved);
     QByteArray old = readAll(p.dataPath());
     int typed = 0;
@@ -197,8 +197,8 @@ void SaveFaultsTest::optionsOk() {
     QStringList files;
     int run = 0;
     const auto ok = [&] {
-        p->form2->setProgramStarter([](const QString &) { return true; });
-        p->form2->Button4Click();
+        p->options->setProgramStarter([](const QString &) { return true; });
+        p->options->applyAndRestart();
     };
     const QByteArray oldSettings = "[settings]\r\nminimize=0\r\nsize=9\r\n";
     // A folder of its own for all the runs, so the fault injector watches one folder.
@@ -263,7 +263,8 @@ void SaveFaultsTest::autostartEntry() {
         Program p;
         startWithNote(p);
         forEveryCall(
-            autostart, [&] { QVERIFY(fixtures::writeBytes(entry, old)); }, [&] { p.form2->Button1Click(); },
+            autostart, [&] { QVERIFY(fixtures::writeBytes(entry, old)); },
+            [&] { p.options->enableStartUp(); },
             [&](long k, int, bool) {
                 const QByteArray now = readAll(entry);
                 if (k == 0)
@@ -277,7 +278,7 @@ void SaveFaultsTest::autostartEntry() {
                 }
                 QCOMPARE(p.errors, QStringList{QStringLiteral("Unable to write to %1").arg(entry)});
                 p.errors.clear();
-                p.form2->Button1Click();
+                p.options->enableStartUp();
                 QVERIFY(p.errors.isEmpty());
                 QCOMPARE(readAll(entry), wanted);
             });
@@ -292,11 +293,11 @@ void SaveFaultsTest::saveAs() {
     const QString target = elsewhere.filePath(QStringLiteral("copy.txt"));
     const QByteArray old = "an older copy";
     const auto saveAs = [&] {
-        whenOpen<QFileDialog>(QStringLiteral("SaveDialog1"), [&](QFileDialog *dialog) {
+        whenOpen<QFileDialog>(QStringLiteral("saveAsDialog"), [&](QFileDialog *dialog) {
             typeFileName(dialog, target);
             QMetaObject::invokeMethod(dialog, "accept");
         });
-        p.form1->Saveas1Click();
+        p.noteWindow->saveNoteAs();
     };
     const QByteArray note = readAll(p.dataPath());
     forEveryCall(

@@ -77,7 +77,7 @@ QByteArray head(const QString &path, qint64 bytes) {
 void end(Program &p, Ending ending) {
     switch (ending) {
     case Ending::Esc:
-        QTest::keyClick(p.memo(), Qt::Key_Escape);
+        QTest::keyClick(p.noteEdit(), Qt::Key_Escape);
         break;
     case Ending::Sigterm:
         p.application.watchTerminationSignals();
@@ -85,8 +85,8 @@ void end(Program &p, Ending ending) {
         QTRY_VERIFY(p.terminated || p.errors.size() > 1); // the load's error is the first
         break;
     case Ending::OptionsOk:
-        p.form2->setProgramStarter([](const QString &) { return true; });
-        p.form2->Button4Click();
+        p.options->setProgramStarter([](const QString &) { return true; });
+        p.options->applyAndRestart();
         break;
     }
 }
@@ -187,9 +187,9 @@ void UnreadNoteTest::firstSaveMovesTheUnreadNoteAside() {
     if (m_shim.loaded())
         m_shim.disarm();
     QCOMPARE(p.errors.size(), 1); // the load's
-    QCOMPARE(p.note(), TForm1::startUpText());
-    p.memo()->moveCursor(QTextCursor::End);
-    QTest::keyClicks(p.memo(), QStringLiteral("typed"));
+    QCOMPARE(p.note(), NoteWindow::startUpText());
+    p.noteEdit()->moveCursor(QTextCursor::End);
+    QTest::keyClicks(p.noteEdit(), QStringLiteral("typed"));
     StandardErrorCapture standardError;
     end(p, ending);
     const QByteArray said = standardError.text();
@@ -240,7 +240,7 @@ void UnreadNoteTest::folderRefusingTheMoveKeepsTheNote() {
             QSKIP("cannot take an ordinary user's rights here");
         p.start();
         QCOMPARE(p.errors.size(), 1);
-        QTest::keyClicks(p.memo(), QStringLiteral("typed"));
+        QTest::keyClicks(p.noteEdit(), QStringLiteral("typed"));
         end(p, ending);
         QVERIFY(!p.terminated);
     }
@@ -263,8 +263,8 @@ void UnreadNoteTest::aNoteReadIsNeverMoved() {
             writeFile(p.dataPath(), Old);
         p.start();
         for (const QString &typed : {QStringLiteral("one"), QStringLiteral("two")}) {
-            QTest::keyClicks(p.memo(), typed);
-            QTest::keyClick(p.memo(), Qt::Key_Escape);
+            QTest::keyClicks(p.noteEdit(), typed);
+            QTest::keyClick(p.noteEdit(), Qt::Key_Escape);
             QCOMPARE(readAll(p.dataPath()), p.note().replace(u'\n', QStringLiteral("\r\n")).toUtf8());
         }
         QVERIFY(p.errors.isEmpty());
