@@ -65,7 +65,8 @@ bench: deps
 fuzz: deps
 	JOBS=$(JOBS) scripts/fuzz
 
-install: build
+install: configure
+	cmake --build $(BUILD) -j$(JOBS) --target blotwick blotwick_icons
 	BUILD=$(BUILD) scripts/install
 
 uninstall:
