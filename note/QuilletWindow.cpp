@@ -188,6 +188,10 @@ void TForm1::createSaver() {
     m_saver->setObjectName(QStringLiteral("NoteSaver"));
     connect(m_saver, &NoteSaver::counted, this, &TForm1::showHint);
     connect(m_saver, &NoteSaver::autosaved, this, &TForm1::noteAutosaved);
+    connect(m_saver, &NoteSaver::keptAside, this, [](const QString &message) {
+        if (app())
+            app()->showError(message);
+    });
 }
 
 // The requests to end and to save that come from outside the window (see "ending" below).
@@ -321,6 +325,7 @@ void TForm1::FormShow() {
     // What the note area holds now (the note read, or the welcome) needs no autosave; what the user
     // types from here on does, even when the note could not be read.
     m_savedRevision = ui->Memo1->revision();
+    m_saver->noteShown(m_savedRevision);
     m_followingChanges = true;
 }
 
@@ -560,6 +565,7 @@ void TForm1::restart(const std::function<void()> &startSuccessor) {
 
 void TForm1::endAbruptly() noexcept {
     try {
+        const QSignalBlocker noDisplayToTellOn(m_saver);
         m_saver->wait();
         saveNote(dataPath());
     } catch (...) {

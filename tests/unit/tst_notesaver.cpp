@@ -55,7 +55,7 @@ struct RecordingWriter {
                 changed.wait(lock, [this] { return !holdAutosaves; });
             }
             writes.push_back({note.text.toString(), mode, start, clock.elapsed()});
-            return FileStamp();
+            return NoteFileState();
         };
     }
     void waitUntilAutosaveEntered() {
