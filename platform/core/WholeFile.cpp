@@ -293,7 +293,8 @@ bool WholeFile::commit() {
     ::close(m_handle);
     m_handle = -1;
     m_oldBytes = QByteArray();
-    syncFolderOf(m_path);
+    if (!inPlace)
+        syncFolderOf(m_target);
     return true;
 }
 
