@@ -84,7 +84,7 @@ private:
     // The file at m_path holds a note this program read or wrote; before that, it may hold one it could
     // not read.
     bool m_known = false;
-    quint64 m_savedRevision = 0; // the newest note written to the note file
+    quint64 m_savedRevision = 0;           // the newest note written to the note file
     quint64 m_shownRevision = ~quint64(0); // the newest note with nothing typed
     QThreadPool m_worker;
 };

@@ -167,7 +167,8 @@ LoadedNote decodeNote(QByteArray bytes, quint8 charset) {
     const CodePage codePage = CodePage::forCharset(charset);
     const TextEncoding encoding = detectEncoding(normalised);
     return {decodeText(normalised, encoding, codePage),
-            encoding == TextEncoding::Legacy ? NoteEncoding::legacy(codePage) : NoteEncoding(), {}};
+            encoding == TextEncoding::Legacy ? NoteEncoding::legacy(codePage) : NoteEncoding(),
+            {}};
 }
 
 namespace {
@@ -256,8 +257,8 @@ bool noteFileUnchanged(const QString &path, NoteFileState &known) {
     return true;
 }
 
-NoteFileState writeNoteFile(const QString &path, const QString &text, const NoteEncoding &encoding, NoteSave mode,
-                        NewNoteFile newFile) {
+NoteFileState writeNoteFile(const QString &path, const QString &text, const NoteEncoding &encoding,
+                            NoteSave mode, NewNoteFile newFile) {
     // What the next start could not read is never written: the note on disk stays the one it can.
     if (noteFileSize(text, encoding) > NoteCapacity)
         throw Error(QStringLiteral("Text exceeds memo capacity"));

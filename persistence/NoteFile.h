@@ -95,7 +95,7 @@ NoteEncoding savedEncoding(const QString &text, const NoteEncoding &encoding);
 // "Cannot create file \"<path>\". <cause>") when the file cannot be created or opened, Error("Stream
 // write error") when writing its bytes fails.
 NoteFileState writeNoteFile(const QString &path, const QString &text, const NoteEncoding &encoding,
-                        NoteSave mode = NoteSave::Explicit, NewNoteFile newFile = NewNoteFile::Shared);
+                            NoteSave mode = NoteSave::Explicit, NewNoteFile newFile = NewNoteFile::Shared);
 
 // Moves a note file that could not be read out of the way of the next save, beside it and with its
 // bytes and rights: to "<path>.unread", or "<path>.unread-2", "-3"... where that name is taken. Returns

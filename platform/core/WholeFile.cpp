@@ -35,7 +35,8 @@ int writeFully(int handle, QByteArrayView bytes, qint64 offset = -1) {
     const char *p = bytes.data();
     qsizetype left = bytes.size();
     while (left > 0) {
-        const ssize_t n = offset < 0 ? ::write(handle, p, size_t(left)) : ::pwrite(handle, p, size_t(left), offset);
+        const ssize_t n =
+            offset < 0 ? ::write(handle, p, size_t(left)) : ::pwrite(handle, p, size_t(left), offset);
         if (n < 0) {
             if (errno == EINTR)
                 continue;
@@ -225,8 +226,8 @@ bool WholeFile::open() {
         return fail(Step::Create, causeOf(error));
     }
     // The rights it is meant to have, before any byte is in it.
-    const mode_t wanted = isNew ? (m_newFilePermissions ? permissionBits(m_newFilePermissions) : 0)
-                                : existing.st_mode & 07777;
+    const mode_t wanted =
+        isNew ? (m_newFilePermissions ? permissionBits(m_newFilePermissions) : 0) : existing.st_mode & 07777;
     if ((!isNew || m_newFilePermissions) && ::fchmod(m_handle, wanted) != 0)
         return fail(Step::Create, causeOf(errno));
     return true;
@@ -243,6 +244,10 @@ bool WholeFile::openInPlace(const QString &target) {
         return fail(Step::Create, causeOf(errno));
     if (!S_ISREG(info.st_mode))
         return fail(Step::Create, notRegularCause());
+    // The files the program keeps are far smaller; one this large is not held in memory.
+    constexpr qint64 LargestKept = qint64(512) * 1024 * 1024;
+    if (info.st_size > LargestKept)
+        return fail(Step::Create, causeOf(EFBIG));
     m_oldBytes.resize(info.st_size);
     for (qint64 at = 0; at < m_oldBytes.size();) {
         const ssize_t n = ::pread(m_handle, m_oldBytes.data() + at, size_t(m_oldBytes.size() - at), at);
@@ -283,8 +288,8 @@ bool WholeFile::commit() {
         return fail(Step::Write, causeOf(errno));
     if (const int error = syncToDisk(m_handle); error != 0)
         return fail(Step::Write, causeOf(error));
-    if (!inPlace &&
-        ::rename(QFile::encodeName(m_temporaryPath).constData(), QFile::encodeName(m_target).constData()) != 0)
+    if (!inPlace && ::rename(QFile::encodeName(m_temporaryPath).constData(),
+                             QFile::encodeName(m_target).constData()) != 0)
         return fail(Step::Write, causeOf(errno));
     m_temporaryPath.clear();
     // Stamped on the descriptor once it is in place (a rename moves the change time), without looking
@@ -310,7 +315,8 @@ int openRegularFile(const QString &path, QString *cause) {
         return -1;
     }
     // Not blocking: a named pipe would wait for a writer that may never come.
-    const int handle = ::open(QFile::encodeName(target).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    const int handle =
+        ::open(QFile::encodeName(target).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (handle < 0) {
         *cause = causeOf(errno);
         return -1;

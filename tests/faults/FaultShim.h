@@ -8,12 +8,12 @@
 
 extern "C" {
 enum : unsigned {
-    faultshim_Create = 1,   // an open that creates or writes a file
-    faultshim_Write = 2,    // write, pwrite, writev
-    faultshim_Sync = 4,     // fsync, fdatasync
-    faultshim_Link = 8,     // link, linkat
-    faultshim_Rename = 16,  // rename, renameat, renameat2
-    faultshim_Read = 32,    // read
+    faultshim_Create = 1,    // an open that creates or writes a file
+    faultshim_Write = 2,     // write, pwrite, writev
+    faultshim_Sync = 4,      // fsync, fdatasync
+    faultshim_Link = 8,      // link, linkat
+    faultshim_Rename = 16,   // rename, renameat, renameat2
+    faultshim_Read = 32,     // read
     faultshim_OpenRead = 64, // an open only for reading
     faultshim_Unnamed = 128  // an open of an unnamed file (O_TMPFILE), counted as a create too
 };

@@ -159,9 +159,11 @@ void AutosaveTest::timerRules() {
         // once, and from then on autosave writes again.
         QTest::keyClick(p.memo(), Qt::Key_Escape);
         QCOMPARE(readAll(p.dataPath()), QByteArray("on disk!"));
-        QCOMPARE(readAll(p.dataPath() + QStringLiteral(".changed")), QByteArray("another program wrote this"));
+        QCOMPARE(readAll(p.dataPath() + QStringLiteral(".changed")),
+                 QByteArray("another program wrote this"));
         QCOMPARE(p.errors.size(), 1);
-        QVERIFY2(p.errors.at(0).contains(p.dataPath() + QStringLiteral(".changed")), qPrintable(p.errors.at(0)));
+        QVERIFY2(p.errors.at(0).contains(p.dataPath() + QStringLiteral(".changed")),
+                 qPrintable(p.errors.at(0)));
         p.form1->CoolTrayIcon1Click();
         typeAtEnd(p, QStringLiteral("?"));
         QTRY_COMPARE(readAll(p.dataPath()), QByteArray("on disk!?"));

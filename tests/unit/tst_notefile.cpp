@@ -325,7 +325,8 @@ void TestNoteFile::onlyARegularFileIsANote() {
     }
 
     QString message;
-    std::unique_ptr<QThread> reader(QThread::create([&] { message = errorOf([&] { readNoteFile(path, 1); }); }));
+    std::unique_ptr<QThread> reader(
+        QThread::create([&] { message = errorOf([&] { readNoteFile(path, 1); }); }));
     reader->start();
     if (!reader->wait(5000)) {
         // A writer lets the blocked open go.
@@ -345,8 +346,9 @@ void TestNoteFile::onlyARegularFileIsANote() {
     struct stat info = {};
     QVERIFY(::lstat(name.constData(), &info) == 0);
     QVERIFY(what == QStringLiteral("pipe") ? S_ISFIFO(info.st_mode) : S_ISLNK(info.st_mode));
-    QCOMPARE(QDir(m_dir->path()).entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot),
-             (QStringList{QStringLiteral("data.bwk"), QStringLiteral("victim")}));
+    QCOMPARE(
+        QDir(m_dir->path()).entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot),
+        (QStringList{QStringLiteral("data.bwk"), QStringLiteral("victim")}));
 }
 
 // A link of the user's own (the note kept in a synced folder, say) is read and written through.

@@ -59,10 +59,10 @@ void TestNoteFolder::cleanup() {
 
 // Where the note goes, for an ordinary user (the fixture drops root's rights, which write anything).
 void TestNoteFolder::choice_data() {
-    QTest::addColumn<bool>("mine");          // the program folder belongs to the user
-    QTest::addColumn<int>("mode");           // the program folder's
-    QTest::addColumn<QString>("dataHome");   // relative to the temporary folder; "-" for unset
-    QTest::addColumn<QString>("expected");   // relative to the temporary folder
+    QTest::addColumn<bool>("mine");        // the program folder belongs to the user
+    QTest::addColumn<int>("mode");         // the program folder's
+    QTest::addColumn<QString>("dataHome"); // relative to the temporary folder; "-" for unset
+    QTest::addColumn<QString>("expected"); // relative to the temporary folder
 
     QTest::newRow("mine, writable: beside the program") << true << 0755 << "data"
                                                         << "program/";

@@ -352,7 +352,8 @@ void NoteSaverTest::changeFromOutsideIsKeptAside() {
         QCOMPARE(readAll(path), typed.toUtf8());
         QCOMPARE(readAll(aside), theirs);
         QCOMPARE(keptAside.size(), 1);
-        QVERIFY2(keptAside.at(0).at(0).toString().contains(aside), qPrintable(keptAside.at(0).at(0).toString()));
+        QVERIFY2(keptAside.at(0).at(0).toString().contains(aside),
+                 qPrintable(keptAside.at(0).at(0).toString()));
         // The file is the program's own again: the next save keeps nothing.
         QVERIFY(saver.save(path, {typed + u'.', {}, ++revision}));
         QCOMPARE(keptAside.size(), 1);
@@ -396,7 +397,8 @@ void NoteSaverTest::touchedIsNotChanged() {
         if (how == QStringLiteral("chmod")) {
             QVERIFY(::chmod(name.constData(), 0640) == 0);
         } else if (how == QStringLiteral("link")) {
-            QVERIFY(::link(name.constData(), QFile::encodeName(dir.filePath(QStringLiteral("link"))).constData()) == 0);
+            QVERIFY(::link(name.constData(),
+                           QFile::encodeName(dir.filePath(QStringLiteral("link"))).constData()) == 0);
         } else if (how == QStringLiteral("copy")) {
             const QString copy = dir.filePath(QStringLiteral("copy"));
             QVERIFY(writeAll(copy, bytes));

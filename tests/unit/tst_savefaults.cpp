@@ -344,8 +344,8 @@ void SaveFaultsTest::failedWriteInPlaceKeepsTheFile() {
         if (failAt > 0)
             m_shim.alsoFail(failAt, error);
         WholeFile file(path, WholeFile::Mode::ReplaceOrInPlace);
-        const bool ok = file.open() && file.write(next.first(half)) && !giveUp && file.write(next.sliced(half)) &&
-                        file.commit();
+        const bool ok = file.open() && file.write(next.first(half)) && !giveUp &&
+                        file.write(next.sliced(half)) && file.commit();
         return ok;
     };
 
