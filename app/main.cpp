@@ -56,14 +56,15 @@ int main(int argc, char *argv[]) {
     QApplication qtApp(argc, argv);
 
     // Both files live beside the executable, whatever the working directory, or in the user's data
-    // folder where the executable's folder is not the user's to write.
+    // folder where the executable's folder is not the user's alone to write.
     const NoteFolder &noteFolder = NoteFolder::ofThisProgram();
     const QString folder = noteFolder.path();
     if (noteFolder.place() == NoteFolder::Place::UserData) {
         WholeFile::makeFolderOnFirstWrite(folder);
-        std::fprintf(stderr, "Blotwick: %s cannot be written; the note and settings are kept in %s.\n",
-                     qPrintable(QDir::toNativeSeparators(QCoreApplication::applicationDirPath())),
-                     qPrintable(QDir::toNativeSeparators(folder)));
+        std::fprintf(
+            stderr, "Blotwick: %s is not this user's alone to write; the note and settings are kept in %s.\n",
+            qPrintable(QDir::toNativeSeparators(QCoreApplication::applicationDirPath())),
+            qPrintable(QDir::toNativeSeparators(folder)));
     }
 
     // One note, one program: when this folder's note is open already, that instance shows it and this

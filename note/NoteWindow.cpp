@@ -189,6 +189,10 @@ void NoteWindow::createSaver() {
     m_saver->setObjectName(QStringLiteral("noteSaver"));
     connect(m_saver, &NoteSaver::counted, this, &NoteWindow::showHint);
     connect(m_saver, &NoteSaver::autosaved, this, &NoteWindow::noteAutosaved);
+    connect(m_saver, &NoteSaver::keptAside, this, [](const QString &message) {
+        if (app())
+            app()->showError(message);
+    });
 }
 
 // The requests to end and to save that come from outside the window (see "ending" below).
@@ -322,6 +326,7 @@ void NoteWindow::loadOnFirstShow() {
     // What the note area holds now (the note read, or the welcome) needs no autosave; what the user
     // types from here on does, even when the note could not be read.
     m_savedRevision = ui->noteEdit->revision();
+    m_saver->noteShown(m_savedRevision);
     m_followingChanges = true;
 }
 
@@ -551,6 +556,7 @@ void NoteWindow::restart(const std::function<void()> &startSuccessor) {
 
 void NoteWindow::endAbruptly() noexcept {
     try {
+        const QSignalBlocker noDisplayToTellOn(m_saver);
         m_saver->wait();
         saveNote(dataPath());
     } catch (...) {

@@ -155,12 +155,21 @@ void AutosaveTest::timerRules() {
         QCOMPARE(autosaved.at(0).at(1).toBool(), false);
         QCOMPARE(readAll(p.dataPath()), QByteArray("another program wrote this"));
         QVERIFY(p.errors.isEmpty());
-        // The user's own save still wins, and from then on autosave writes again.
+        // The user's own save still wins, keeping the other program's note beside it and saying so
+        // once, and from then on autosave writes again.
         QTest::keyClick(p.noteEdit(), Qt::Key_Escape);
         QCOMPARE(readAll(p.dataPath()), QByteArray("on disk!"));
+        QCOMPARE(readAll(p.dataPath() + QStringLiteral(".changed")),
+                 QByteArray("another program wrote this"));
+        QCOMPARE(p.errors.size(), 1);
+        QVERIFY2(p.errors.at(0).contains(p.dataPath() + QStringLiteral(".changed")),
+                 qPrintable(p.errors.at(0)));
         p.noteWindow->showNote();
         typeAtEnd(p, QStringLiteral("?"));
         QTRY_COMPARE(readAll(p.dataPath()), QByteArray("on disk!?"));
+        QTest::keyClick(p.noteEdit(), Qt::Key_Escape);
+        QCOMPARE(p.errors.size(), 1);
+        p.errors.clear();
         break;
     }
     QVERIFY(p.errors.isEmpty() || rule != Rule::Pause);
@@ -211,7 +220,9 @@ void AutosaveTest::unreadableNoteIsNeverAutosaved() {
     QCOMPARE(afterAutosave.lastModified(), written);
 
     QTest::keyClick(p.noteEdit(), Qt::Key_Escape);
-    QVERIFY2(p.errors.size() == 1, qPrintable(p.errors.join(QStringLiteral(" / "))));
+    // The move is told.
+    QVERIFY2(p.errors.size() == 2, qPrintable(p.errors.join(QStringLiteral(" / "))));
+    QVERIFY(p.errors.at(1).contains(p.dataPath() + QStringLiteral(".unread")));
     QVERIFY(QFile::setPermissions(p.dataPath(), QFile::ReadOwner | QFile::WriteOwner));
     QCOMPARE(readAll(p.dataPath()), p.note().replace(u'\n', QStringLiteral("\r\n")).toUtf8());
     // Still the unread file (its owner may read it; this user may not).

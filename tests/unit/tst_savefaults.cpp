@@ -321,33 +321,53 @@ void SaveFaultsTest::saveAs() {
 }
 
 void SaveFaultsTest::failedWriteInPlaceKeepsTheFile_data() {
-    QTest::addColumn<bool>("committed");
-    QTest::newRow("write fails") << true;
-    QTest::newRow("abandoned") << false;
+    QTest::addColumn<QByteArray>("next");
+    QTest::newRow("longer") << QByteArray("the new note, longer than the old one\r\nby a line");
+    QTest::newRow("shorter") << QByteArray("short");
+    QTest::newRow("empty") << QByteArray();
 }
 
 // Where the folder takes no new file (the temporary file is refused), the explicit save writes the file
-// in place. A write that fails after the file was cut short, or one that is given up, leaves a damaged
-// file, but never no file.
+// in place. Whichever of its calls fails, and also when it is given up half-way, the file holds its old
+// bytes or its new ones, whole: never less than the old note.
 void SaveFaultsTest::failedWriteInPlaceKeepsTheFile() {
-    QFETCH(bool, committed);
+    QFETCH(QByteArray, next);
+    const QByteArray old = "the old note, whole\r\nwith its second line";
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("data.bwk"));
-    QVERIFY(fixtures::writeBytes(path, "old"));
-    {
-        m_shim.arm(QFile::encodeName(dir.path()).constData(), faultshim_Create | faultshim_Write, 1, EACCES);
-        m_shim.alsoFail(3, ENOSPC); // 2 opens the file itself, 3 is the first write
+    const QByteArray where = QFile::encodeName(dir.path());
+    const qsizetype half = next.size() / 2;
+    // Returns whether the write says it worked; `giveUp` abandons it after its first piece.
+    const auto write = [&](long failAt, int error, bool giveUp) {
+        if (!fixtures::writeBytes(path, old))
+            return false;
+        m_shim.arm(where.constData(), SaveCalls, 1, EACCES); // the folder refuses the temporary file
+        if (failAt > 0)
+            m_shim.alsoFail(failAt, error);
         WholeFile file(path, WholeFile::Mode::ReplaceOrInPlace);
-        QVERIFY(file.open());
-        QCOMPARE(readAll(path), QByteArray()); // truncated: it is written in place
-        QVERIFY(file.write("new"));            // held in the buffer until the commit
-        if (committed) {
-            QVERIFY(!file.commit());
-            QCOMPARE(file.failedStep(), WholeFile::Step::Write);
+        const bool ok = file.open() && file.write(next.first(half)) && !giveUp &&
+                        file.write(next.sliced(half)) && file.commit();
+        return ok;
+    };
+
+    QVERIFY(write(0, 0, false));
+    m_shim.disarm();
+    QCOMPARE(readAll(path), next);
+    const long calls = m_shim.calls();
+    QVERIFY2(calls >= 4, qPrintable(QString::number(calls))); // the refused file, the open, a write, the sync
+    for (long k = 2; k <= calls; ++k) {
+        for (const int error : Errors) {
+            const bool ok = write(k, error, false);
+            m_shim.disarm();
             QCOMPARE(m_shim.failures(), 2);
+            QVERIFY2(!ok, qPrintable(QStringLiteral("call %1 of %2").arg(k).arg(calls)));
+            QCOMPARE(readAll(path), old);
+            QCOMPARE(entries(dir.path()), QStringList{QStringLiteral("data.bwk")});
         }
     }
-    QVERIFY(QFileInfo::exists(path));
+    QVERIFY(!write(0, 0, true));
+    m_shim.disarm();
+    QCOMPARE(readAll(path), old);
     QCOMPARE(entries(dir.path()), QStringList{QStringLiteral("data.bwk")});
 }
 
