@@ -329,11 +329,11 @@ void TestNoteFile::onlyARegularFileIsANote() {
         QThread::create([&] { message = errorOf([&] { readNoteFile(path, 1); }); }));
     reader->start();
     if (!reader->wait(5000)) {
-        // A writer lets the blocked open go.
+        // A writer that comes and goes lets the blocked open go, and the read then ends.
         const int writer = ::open(name.constData(), O_WRONLY | O_NONBLOCK);
-        reader->wait();
         if (writer >= 0)
             ::close(writer);
+        reader->wait();
         QFAIL("reading blocked");
     }
     QCOMPARE(message, QStringLiteral("Cannot open file \"%1\". %2").arg(path, cause));
