@@ -217,8 +217,11 @@ void PortalBackend::askAgain(const QString &limitation, const QString &technical
     const std::chrono::milliseconds pause = m_timing.retryPause * (1 << m_attempt);
     ++m_attempt;
     tell(QStringLiteral("%1; asking the desktop portal again in %2 ms").arg(technical).arg(pause.count()));
-    // What the given-up try still has on its way is moot; a session it made is closed.
+    // What the given-up try still has on its way is moot; a session it made is closed, also one whose
+    // answer never came (its handle follows from the token), so that the next try can make it again.
     ++m_flow;
+    if (m_session.isEmpty())
+        closeSession(sessionPath());
     closeSession();
     askAfter(pause);
     emit askingAgain(m_attempt);
@@ -333,8 +336,9 @@ void PortalBackend::createSession() {
         Call::CreateSession, QStringLiteral("CreateSession"), {}, options,
         [this, flow](const Response &answer) {
             if (flow != m_flow) {
-                // Given up meanwhile: the session is not wanted any more.
-                if (answer.done())
+                // Given up meanwhile: the session is not wanted any more. A later try may have made
+                // one of the same handle (the token stays the same), which stays.
+                if (answer.done() && answer.session != m_session)
                     closeSession(answer.session);
                 return;
             }
@@ -840,11 +844,24 @@ void PortalBackend::requestAnswered(const QDBusMessage &message) {
     pending.responded(readResponse(pending.call, message.signature(), message.arguments()));
 }
 
+namespace {
+
+// The portal's rule for the handles of requests and sessions: the caller's unique name without the
+// colon, dots turned into underscores.
+QString senderElement(const QDBusConnection &bus) {
+    QString sender = bus.baseService();
+    return sender.remove(0, 1).replace(u'.', u'_');
+}
+
+} // namespace
+
 QString PortalBackend::requestPath(const QString &token) const {
-    // The portal's rule: the caller's unique name without the colon, dots turned into underscores.
-    QString sender = m_bus.baseService();
-    sender.remove(0, 1).replace(u'.', u'_');
-    return DesktopPath + QStringLiteral("/request/") + sender + u'/' + token;
+    return DesktopPath + QStringLiteral("/request/") + senderElement(m_bus) + u'/' + token;
+}
+
+QString PortalBackend::sessionPath() const {
+    return DesktopPath + QStringLiteral("/session/") + senderElement(m_bus) + u'/' +
+           sessionToken(m_place.programFolder);
 }
 
 void PortalBackend::forgetRequest(const QString &path) {

@@ -162,6 +162,8 @@ private:
     // Ends a request with an error, unless it is over already.
     void failRequest(const QString &path, const QDBusError &error);
     QString requestPath(const QString &token) const;
+    // The handle the portal gives the program's session.
+    QString sessionPath() const;
     void forgetRequest(const QString &path);
 
     QString recordPath() const;
