@@ -24,7 +24,7 @@ deps:
 # A folder counts as configured once CMake has written its build.ninja: a configure that failed or was
 # stopped leaves CMakeCache.txt without it, and runs again. A folder configured here leaves the tests
 # out, so that nothing only they need is asked for; `make test` turns them on in the same folder.
-$(BUILD)/build.ninja:
+$(BUILD)/build.ninja: | deps
 	cmake -S . -B $(BUILD) -G Ninja -DBUILD_TESTING=OFF $(CMAKE_FLAGS)
 
 configure: deps $(BUILD)/build.ninja
