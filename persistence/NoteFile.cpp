@@ -4,6 +4,7 @@
 #include "platform/core/FileStamp.h"
 #include "platform/core/WholeFile.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QStringEncoder>
@@ -60,7 +61,7 @@ template <typename Sink> void encodeInPieces(const QString &text, const NoteEnco
 }
 
 Error openError(const QString &path, const QString &cause) {
-    return Error(QStringLiteral("Cannot open file \"%1\". %2").arg(path, cause));
+    return Error(QCoreApplication::translate("NoteFile", "Cannot open file \"%1\". %2").arg(path, cause));
 }
 
 } // namespace
@@ -143,7 +144,7 @@ LoadedNote readNoteFile(const QString &path, quint8 charset) {
     // left alone by the autosave rather than replaced by the part that was read.
     const FileStamp stamp = FileStamp::ofHandle(file.handle());
     if (file.size() > NoteCapacity)
-        throw Error(QStringLiteral("Text exceeds memo capacity"));
+        throw Error(QCoreApplication::translate("NoteFile", "Text exceeds memo capacity"));
 
     // Read in chunks up to the capacity, so a file that grows meanwhile, or one that reports no size,
     // cannot make us swallow more than the note area takes.
@@ -155,10 +156,10 @@ LoadedNote readNoteFile(const QString &path, quint8 charset) {
         bytes.resize(before + want);
         const qint64 got = file.read(bytes.data() + before, want);
         if (got < 0)
-            throw Error(QStringLiteral("Stream read error"));
+            throw Error(QCoreApplication::translate("NoteFile", "Stream read error"));
         bytes.resize(before + got);
         if (bytes.size() > NoteCapacity)
-            throw Error(QStringLiteral("Text exceeds memo capacity"));
+            throw Error(QCoreApplication::translate("NoteFile", "Text exceeds memo capacity"));
         if (got == 0)
             break;
     }
@@ -171,14 +172,15 @@ FileStamp writeNoteFile(const QString &path, const QString &text, const NoteEnco
                         NewNoteFile newFile) {
     // What the next start could not read is never written: the note on disk stays the one it can.
     if (noteFileSize(text, encoding) > NoteCapacity)
-        throw Error(QStringLiteral("Text exceeds memo capacity"));
+        throw Error(QCoreApplication::translate("NoteFile", "Text exceeds memo capacity"));
     // A folder that refuses the temporary file may still hold a note file that the user can save.
     WholeFile file(path,
                    mode == NoteSave::Explicit ? WholeFile::Mode::ReplaceOrInPlace : WholeFile::Mode::Replace);
     if (newFile == NewNoteFile::Private)
         file.setNewFilePermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     if (!file.open())
-        throw Error(QStringLiteral("Cannot create file \"%1\". %2").arg(path, file.cause()));
+        throw Error(
+            QCoreApplication::translate("NoteFile", "Cannot create file \"%1\". %2").arg(path, file.cause()));
     bool written = true;
     QByteArray piece;
     encodeInPieces(text, savedEncoding(text, encoding), [&](QByteArrayView encoded) {
@@ -187,7 +189,7 @@ FileStamp writeNoteFile(const QString &path, const QString &text, const NoteEnco
         written = written && file.write(piece);
     });
     if (!written || !file.commit())
-        throw Error(QStringLiteral("Stream write error"));
+        throw Error(QCoreApplication::translate("NoteFile", "Stream write error"));
     return file.written();
 }
 
@@ -199,7 +201,8 @@ QString moveUnreadNoteAside(const QString &path) {
         if (error == 0)
             return aside;
         if (error != EEXIST || n > MostAside)
-            throw Error(QStringLiteral("Cannot create file \"%1\". %2").arg(aside, qt_error_string(error)));
+            throw Error(QCoreApplication::translate("NoteFile", "Cannot create file \"%1\". %2")
+                            .arg(aside, qt_error_string(error)));
         aside = path + QStringLiteral(".unread-%1").arg(n);
     }
 }

@@ -1,0 +1,71 @@
+#include "platform/desktop/Translations.h"
+
+#include <QCoreApplication>
+#include <QLibraryInfo>
+#include <QPointer>
+#include <QTranslator>
+
+namespace {
+
+QPointer<QTranslator> s_program;
+QPointer<QTranslator> s_qt;
+
+void remove(QPointer<QTranslator> &translator) {
+    delete translator.data(); // its destructor takes it out of the application
+    translator = nullptr;
+}
+
+// The locale that messages follow: the first of LC_ALL, LC_MESSAGES and LANG that is set.
+QByteArray messagesLocale() {
+    for (const char *name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        const QByteArray value = qgetenv(name);
+        if (!value.isEmpty())
+            return value;
+    }
+    return {};
+}
+
+bool isCLocale(const QByteArray &name) {
+    return name.isEmpty() || name == "C" || name == "POSIX" || name.startsWith("C.");
+}
+
+} // namespace
+
+namespace translations {
+
+QString installForUser() {
+    if (isCLocale(messagesLocale())) {
+        remove(s_program);
+        remove(s_qt);
+        return {};
+    }
+    return install(QLocale::system());
+}
+
+QString install(const QLocale &locale) {
+    remove(s_program);
+    remove(s_qt);
+    auto *program = new QTranslator(QCoreApplication::instance());
+    if (!program->load(locale, QStringLiteral("blotwick"), QStringLiteral("_"), QStringLiteral(":/i18n"))) {
+        delete program;
+        return {};
+    }
+    const QString language = program->language();
+    QCoreApplication::installTranslator(program);
+    s_program = program;
+
+    // English is the source texts: Qt's stay as they are too.
+    if (language != QLatin1String("en")) {
+        auto *qt = new QTranslator(QCoreApplication::instance());
+        if (qt->load(QLocale(language), QStringLiteral("qtbase"), QStringLiteral("_"),
+                     QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+            QCoreApplication::installTranslator(qt);
+            s_qt = qt;
+        } else {
+            delete qt;
+        }
+    }
+    return language;
+}
+
+} // namespace translations
