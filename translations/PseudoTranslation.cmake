@@ -6,7 +6,7 @@
 file(READ ${IN} content)
 # CMake lists split at semicolons, and the texts hold some (as in "&amp;"): park them where no XML
 # text can have them.
-string(REPLACE ";" "<SEMICOLON/>" content "${content}")
+string(REPLACE ";" "{SEMICOLON}" content "${content}")
 string(REPLACE "</message>" "</message>;" parts "${content}")
 
 set(out "")
@@ -15,7 +15,7 @@ foreach(part IN LISTS parts)
        AND NOT part MATCHES "type=\"(vanished|obsolete)\"")
         set(source "${CMAKE_MATCH_1}")
         # The length as shown: each entity is one character.
-        string(REGEX REPLACE "&[a-z#0-9]+<SEMICOLON/>" "x" shown "${source}")
+        string(REGEX REPLACE "&[a-z#0-9]+{SEMICOLON}" "x" shown "${source}")
         string(LENGTH "${shown}" length)
         math(EXPR fill "(${length} + 2) / 3 - 6")
         set(dots "")
@@ -27,5 +27,5 @@ foreach(part IN LISTS parts)
     endif()
     string(APPEND out "${part}")
 endforeach()
-string(REPLACE "<SEMICOLON/>" ";" out "${out}")
+string(REPLACE "{SEMICOLON}" ";" out "${out}")
 file(WRITE ${OUT} "${out}")

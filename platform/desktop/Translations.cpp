@@ -1,14 +1,35 @@
 #include "platform/desktop/Translations.h"
 
+#include "platform/desktop/CaptionFit.h"
+
 #include <QCoreApplication>
+#include <QEvent>
 #include <QLibraryInfo>
 #include <QPointer>
 #include <QTranslator>
+#include <QWidget>
 
 namespace {
 
 QPointer<QTranslator> s_program;
 QPointer<QTranslator> s_qt;
+
+// Gives the translated captions of each window the room they need when it shows (see captionfit).
+class CaptionFitter : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override {
+        if (event->type() == QEvent::Show && watched->isWidgetType()) {
+            auto *widget = static_cast<QWidget *>(watched);
+            if (widget->isWindow())
+                captionfit::fit(widget);
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+QPointer<CaptionFitter> s_fitter;
 
 void remove(QPointer<QTranslator> &translator) {
     delete translator.data(); // its destructor takes it out of the application
@@ -34,17 +55,17 @@ bool isCLocale(const QByteArray &name) {
 namespace translations {
 
 QString installForUser() {
-    if (isCLocale(messagesLocale())) {
-        remove(s_program);
-        remove(s_qt);
-        return {};
-    }
+    if (isCLocale(messagesLocale()))
+        return install(QLocale::c());
     return install(QLocale::system());
 }
 
 QString install(const QLocale &locale) {
     remove(s_program);
     remove(s_qt);
+    delete s_fitter.data();
+    if (locale.language() == QLocale::C)
+        return {};
     auto *program = new QTranslator(QCoreApplication::instance());
     if (!program->load(locale, QStringLiteral("blotwick"), QStringLiteral("_"), QStringLiteral(":/i18n"))) {
         delete program;
@@ -54,8 +75,10 @@ QString install(const QLocale &locale) {
     QCoreApplication::installTranslator(program);
     s_program = program;
 
-    // English is the source texts: Qt's stay as they are too.
+    // English is the source texts: Qt's stay as they are too, and so do the windows' pixels.
     if (language != QLatin1String("en")) {
+        s_fitter = new CaptionFitter(QCoreApplication::instance());
+        QCoreApplication::instance()->installEventFilter(s_fitter);
         auto *qt = new QTranslator(QCoreApplication::instance());
         if (qt->load(QLocale(language), QStringLiteral("qtbase"), QStringLiteral("_"),
                      QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {

@@ -16,8 +16,9 @@ QString installForUser();
 // Installs the program's translation for the first of the locale's languages that the program has,
 // with Qt's own for that same language, so a window never mixes two languages; both replace those
 // installed before. Returns that language ("de", "pt_BR"; "en" for English, whose texts are the
-// program's own), or an empty string where the program has none of the locale's languages and keeps
-// its English texts, Qt's too.
+// program's own), or an empty string where the program has none of the locale's languages (or the
+// locale is C) and keeps its English texts, Qt's too. A language other than English also gives its
+// longer captions room in the fixed windows as each shows (captionfit).
 QString install(const QLocale &locale);
 
 } // namespace translations
