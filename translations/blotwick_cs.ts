@@ -5,7 +5,7 @@
     <name>Application</name>
     <message>
         <source>Unknown error</source>
-        <translation type="unfinished"></translation>
+        <translation>Neznámá chyba</translation>
     </message>
 </context>
 <context>
@@ -13,414 +13,414 @@
     <message>
         <source>Western</source>
         <comment>character set</comment>
-        <translation type="unfinished"></translation>
+        <translation>Západní</translation>
     </message>
     <message>
         <source>Default</source>
         <comment>character set</comment>
-        <translation type="unfinished"></translation>
+        <translation>Výchozí</translation>
     </message>
     <message>
         <source>Symbol</source>
         <comment>character set</comment>
-        <translation type="unfinished"></translation>
+        <translation>Symbol</translation>
     </message>
     <message>
         <source>Mac</source>
         <comment>character set</comment>
-        <translation type="unfinished"></translation>
+        <translation>Mac</translation>
     </message>
     <message>
         <source>Japanese</source>
         <comment>character set</comment>
-        <translation type="unfinished"></translation>
+        <translation>Japonské</translation>
     </message>
     <message>
         <source>Korean</source>
         <comment>character set</comment>
-        <translation type="unfinished"></translation>
+        <translation>Korejské</translation>
     </message>
     <message>
         <source>Korean (Johab)</source>
         <comment>character set</comment>
-        <translation type="unfinished"></translation>
+        <translation>Korejské (Johab)</translation>
     </message>
     <message>
         <source>Chinese Simplified</source>
         <comment>character set</comment>
-        <translation type="unfinished"></translation>
+        <translation>Čínské (zjednodušené)</translation>
     </message>
     <message>
         <source>Chinese Traditional</source>
         <comment>character set</comment>
-        <translation type="unfinished"></translation>
+        <translation>Čínské (tradiční)</translation>
     </message>
     <message>
         <source>Greek</source>
         <comment>character set</comment>
-        <translation type="unfinished"></translation>
+        <translation>Řecké</translation>
     </message>
     <message>
         <source>Turkish</source>
         <comment>character set</comment>
-        <translation type="unfinished"></translation>
+        <translation>Turecké</translation>
     </message>
     <message>
         <source>Vietnamese</source>
         <comment>character set</comment>
-        <translation type="unfinished"></translation>
+        <translation>Vietnamské</translation>
     </message>
     <message>
         <source>Hebrew</source>
         <comment>character set</comment>
-        <translation type="unfinished"></translation>
+        <translation>Hebrejské</translation>
     </message>
     <message>
         <source>Arabic</source>
         <comment>character set</comment>
-        <translation type="unfinished"></translation>
+        <translation>Arabské</translation>
     </message>
     <message>
         <source>Baltic</source>
         <comment>character set</comment>
-        <translation type="unfinished"></translation>
+        <translation>Baltské</translation>
     </message>
     <message>
         <source>Cyrillic</source>
         <comment>character set</comment>
-        <translation type="unfinished"></translation>
+        <translation>Cyrilice</translation>
     </message>
     <message>
         <source>Thai</source>
         <comment>character set</comment>
-        <translation type="unfinished"></translation>
+        <translation>Thajské</translation>
     </message>
     <message>
         <source>Central European</source>
         <comment>character set</comment>
-        <translation type="unfinished"></translation>
+        <translation>Středoevropské</translation>
     </message>
     <message>
         <source>OEM/DOS</source>
         <comment>character set</comment>
-        <translation type="unfinished"></translation>
+        <translation>OEM/DOS</translation>
     </message>
     <message>
         <source>Font</source>
         <extracomment>The title of the font chooser</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Písmo</translation>
     </message>
     <message>
         <source>&amp;Font:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Písmo:</translation>
     </message>
     <message>
         <source>&amp;Size:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Velikost:</translation>
     </message>
     <message>
         <source>Sc&amp;ript:</source>
-        <translation type="unfinished"></translation>
+        <translation>Znaková &amp;sada:</translation>
     </message>
     <message>
         <source>Stri&amp;keout</source>
-        <translation type="unfinished"></translation>
+        <translation>P&amp;řeškrtnuté</translation>
     </message>
     <message>
         <source>&amp;Underline</source>
-        <translation type="unfinished"></translation>
+        <translation>Po&amp;dtržené</translation>
     </message>
     <message>
         <source>Choose the colour of the text</source>
-        <translation type="unfinished"></translation>
+        <translation>Zvolit barvu textu</translation>
     </message>
     <message>
         <source>&amp;Colour:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Barva:</translation>
     </message>
     <message>
         <source>Effects</source>
-        <translation type="unfinished"></translation>
+        <translation>Efekty</translation>
     </message>
     <message>
         <source>Sample</source>
         <extracomment>The box that shows the chosen font</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ukázka</translation>
     </message>
     <message>
         <source>Character set %1</source>
         <extracomment>A character set the program has no name for, by its number</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Znaková sada %1</translation>
     </message>
 </context>
 <context>
     <name>GlobalHotKeyPortal</name>
     <message>
         <source>Hotkeys work only while Blotwick has the focus: there is no session bus.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zkratky fungují jen, když má Blotwick fokus: chybí sběrnice sezení.</translation>
     </message>
     <message>
         <source>Hotkeys work only while Blotwick has the focus: this desktop has no shortcut portal.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zkratky fungují jen, když má Blotwick fokus: toto prostředí nemá portál zkratek.</translation>
     </message>
     <message>
         <source>Hotkeys work only while Blotwick has the focus: its menu entry is not installed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zkratky fungují jen, když má Blotwick fokus: jeho položka nabídky není nainstalována.</translation>
     </message>
     <message>
         <source>Hotkeys work only while Blotwick has the focus: the desktop refused them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zkratky fungují jen, když má Blotwick fokus: prostředí je odmítlo.</translation>
     </message>
     <message>
         <source>Hotkeys work only while Blotwick has the focus: their binding was cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zkratky fungují jen, když má Blotwick fokus: jejich přiřazení bylo zrušeno.</translation>
     </message>
     <message>
         <source>System Settings &gt; Shortcuts</source>
         <extracomment>The place in KDE Plasma&apos;s System Settings, as Plasma names it in this language.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nastavení systému &gt; Klávesové zkratky</translation>
     </message>
     <message>
         <source>Settings &gt; Apps &gt; Blotwick</source>
         <extracomment>The place in GNOME&apos;s Settings, as GNOME names it in this language.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nastavení &gt; Aplikace &gt; Blotwick</translation>
     </message>
     <message>
         <source>the desktop&apos;s keyboard settings</source>
-        <translation type="unfinished"></translation>
+        <translation>nastavení klávesnice prostředí</translation>
     </message>
     <message>
         <source>no key</source>
-        <translation type="unfinished"></translation>
+        <translation>žádná klávesa</translation>
     </message>
     <message>
         <source>Desktop keys: %1 (set in %2).</source>
         <extracomment>%1 lists the hotkeys the desktop bound to other keys (&quot;show Ctrl+Alt+M&quot;), %2 is where they are set.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Klávesy prostředí: %1 (nastaveno v %2).</translation>
     </message>
 </context>
 <context>
     <name>HttpClient</name>
     <message>
         <source>Read timed out: no answer from %1 within %2 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Vypršel čas čtení: žádná odpověď od %1 do %2 sekund</translation>
     </message>
 </context>
 <context>
     <name>NoteFile</name>
     <message>
         <source>Cannot open file &quot;%1&quot;. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Soubor „%1“ nelze otevřít. %2</translation>
     </message>
     <message>
         <source>Text exceeds memo capacity</source>
-        <translation type="unfinished"></translation>
+        <translation>Text přesahuje kapacitu poznámky</translation>
     </message>
     <message>
         <source>Stream read error</source>
-        <translation type="unfinished"></translation>
+        <translation>Chyba čtení z proudu</translation>
     </message>
     <message>
         <source>Cannot create file &quot;%1&quot;. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Soubor „%1“ nelze vytvořit. %2</translation>
     </message>
     <message>
         <source>Stream write error</source>
-        <translation type="unfinished"></translation>
+        <translation>Chyba zápisu do proudu</translation>
     </message>
 </context>
 <context>
     <name>ProfileFile</name>
     <message>
         <source>Unable to write to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Do %1 nelze zapisovat</translation>
     </message>
 </context>
 <context>
     <name>StartUpEntry</name>
     <message>
         <source>Starting the program at log-on is not available on this system</source>
-        <translation type="unfinished"></translation>
+        <translation>Spouštění programu po přihlášení není v tomto systému k dispozici</translation>
     </message>
     <message>
         <source>Unable to write to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Do %1 nelze zapisovat</translation>
     </message>
     <message>
         <source>Unable to delete %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 nelze smazat</translation>
     </message>
 </context>
 <context>
     <name>TDeleteask</name>
     <message>
         <source>Blotwick</source>
-        <translation type="unfinished"></translation>
+        <translation>Blotwick</translation>
     </message>
     <message>
         <source>Do you really want to proceed? The data cannot be recovered if you click Yes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Opravdu chcete pokračovat? Po klepnutí na Ano data nepůjde obnovit.</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Ano</translation>
     </message>
     <message>
         <source>&amp;No</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ne</translation>
     </message>
 </context>
 <context>
     <name>TForm1</name>
     <message>
         <source>Blotwick</source>
-        <translation type="unfinished"></translation>
+        <translation>Blotwick</translation>
     </message>
     <message>
         <source>Keyboard shortcut: Esc</source>
-        <translation type="unfinished"></translation>
+        <translation>Klávesová zkratka: Esc</translation>
     </message>
     <message>
         <source>Minimize</source>
-        <translation type="unfinished"></translation>
+        <translation>Minimalizovat</translation>
     </message>
     <message>
         <source>Copy everything</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopírovat vše</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopírovat</translation>
     </message>
     <message>
         <source>Paste at cursor</source>
-        <translation type="unfinished"></translation>
+        <translation>Vložit na pozici kurzoru</translation>
     </message>
     <message>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Vložit</translation>
     </message>
     <message>
         <source>Delete everything</source>
-        <translation type="unfinished"></translation>
+        <translation>Smazat vše</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Smazat</translation>
     </message>
     <message>
         <source>Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Poznámka</translation>
     </message>
 </context>
 <context>
     <name>TForm2</name>
     <message>
         <source>Blotwick - Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Blotwick - Volby</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>Obecné</translation>
     </message>
     <message>
         <source>Behavior</source>
-        <translation type="unfinished"></translation>
+        <translation>Chování</translation>
     </message>
     <message>
         <source>Minimize Blotwick to tray on start</source>
-        <translation type="unfinished"></translation>
+        <translation>Po spuštění skrýt do oznamovací oblasti</translation>
     </message>
     <message>
         <source>Place the cursor in Blotwicks window when shown</source>
-        <translation type="unfinished"></translation>
+        <translation>Po zobrazení přesunout ukazatel do okna</translation>
     </message>
     <message>
         <source>Start on Windows startup</source>
-        <translation type="unfinished"></translation>
+        <translation>Spouštět po přihlášení</translation>
     </message>
     <message>
         <source>Enable</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapnout</translation>
     </message>
     <message>
         <source>Disable</source>
-        <translation type="unfinished"></translation>
+        <translation>Vypnout</translation>
     </message>
     <message>
         <source>Look &amp;&amp; Feel</source>
-        <translation type="unfinished"></translation>
+        <translation>Vzhled</translation>
     </message>
     <message>
         <source>Change font</source>
-        <translation type="unfinished"></translation>
+        <translation>Změnit písmo</translation>
     </message>
     <message>
         <source>Change background colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Změnit barvu pozadí</translation>
     </message>
     <message>
         <source>Hotkeys</source>
-        <translation type="unfinished"></translation>
+        <translation>Klávesové zkratky</translation>
     </message>
     <message>
         <source>Show Blotwick:</source>
-        <translation type="unfinished"></translation>
+        <translation>Zobrazit:</translation>
     </message>
     <message>
         <source>Hide Blotwick:</source>
-        <translation type="unfinished"></translation>
+        <translation>Skrýt:</translation>
     </message>
     <message>
         <source>The hotkeys allows you to show or hide Blotwick in other programs - even if Blotwick is minimized.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zkratky zobrazí či skryjí Blotwick z jiných programů, i když je minimalizovaný.</translation>
     </message>
 </context>
 <context>
     <name>TForm3</name>
     <message>
         <source>Blotwick - About</source>
-        <translation type="unfinished"></translation>
+        <translation>O aplikaci Blotwick</translation>
     </message>
     <message>
         <source>Blotwick</source>
-        <translation type="unfinished"></translation>
+        <translation>Blotwick</translation>
     </message>
     <message>
         <source>Blotwick Software</source>
-        <translation type="unfinished"></translation>
+        <translation>Blotwick Software</translation>
     </message>
     <message>
         <source>Website: www.blotwick.org</source>
-        <translation type="unfinished"></translation>
+        <translation>Web: www.blotwick.org</translation>
     </message>
     <message>
         <source>E-mail: support@blotwick.org</source>
-        <translation type="unfinished"></translation>
+        <translation>E-mail: support@blotwick.org</translation>
     </message>
     <message>
         <source>Freeware: give it away free of charge, unchanged.</source>
-        <translation type="unfinished"></translation>
+        <translation>Freeware: šiřte zdarma a beze změn.</translation>
     </message>
     <message>
         <source>Latest version of Blotwick:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nejnovější verze:</translation>
     </message>
     <message>
         <source>Check</source>
-        <translation type="unfinished"></translation>
+        <translation>Zjistit</translation>
     </message>
     <message>
         <source>Version 1.0.1</source>
-        <translation type="unfinished"></translation>
+        <translation>Verze 1.0.1</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 </TS>

@@ -5,7 +5,7 @@
     <name>Application</name>
     <message>
         <source>Unknown error</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbekannter Fehler</translation>
     </message>
 </context>
 <context>
@@ -13,414 +13,414 @@
     <message>
         <source>Western</source>
         <comment>character set</comment>
-        <translation type="unfinished"></translation>
+        <translation>Westlich</translation>
     </message>
     <message>
         <source>Default</source>
         <comment>character set</comment>
-        <translation type="unfinished"></translation>
+        <translation>Standard</translation>
     </message>
     <message>
         <source>Symbol</source>
         <comment>character set</comment>
-        <translation type="unfinished"></translation>
+        <translation>Symbol</translation>
     </message>
     <message>
         <source>Mac</source>
         <comment>character set</comment>
-        <translation type="unfinished"></translation>
+        <translation>Mac</translation>
     </message>
     <message>
         <source>Japanese</source>
         <comment>character set</comment>
-        <translation type="unfinished"></translation>
+        <translation>Japanisch</translation>
     </message>
     <message>
         <source>Korean</source>
         <comment>character set</comment>
-        <translation type="unfinished"></translation>
+        <translation>Koreanisch</translation>
     </message>
     <message>
         <source>Korean (Johab)</source>
         <comment>character set</comment>
-        <translation type="unfinished"></translation>
+        <translation>Koreanisch (Johab)</translation>
     </message>
     <message>
         <source>Chinese Simplified</source>
         <comment>character set</comment>
-        <translation type="unfinished"></translation>
+        <translation>Chinesisch (vereinfacht)</translation>
     </message>
     <message>
         <source>Chinese Traditional</source>
         <comment>character set</comment>
-        <translation type="unfinished"></translation>
+        <translation>Chinesisch (traditionell)</translation>
     </message>
     <message>
         <source>Greek</source>
         <comment>character set</comment>
-        <translation type="unfinished"></translation>
+        <translation>Griechisch</translation>
     </message>
     <message>
         <source>Turkish</source>
         <comment>character set</comment>
-        <translation type="unfinished"></translation>
+        <translation>Türkisch</translation>
     </message>
     <message>
         <source>Vietnamese</source>
         <comment>character set</comment>
-        <translation type="unfinished"></translation>
+        <translation>Vietnamesisch</translation>
     </message>
     <message>
         <source>Hebrew</source>
         <comment>character set</comment>
-        <translation type="unfinished"></translation>
+        <translation>Hebräisch</translation>
     </message>
     <message>
         <source>Arabic</source>
         <comment>character set</comment>
-        <translation type="unfinished"></translation>
+        <translation>Arabisch</translation>
     </message>
     <message>
         <source>Baltic</source>
         <comment>character set</comment>
-        <translation type="unfinished"></translation>
+        <translation>Baltisch</translation>
     </message>
     <message>
         <source>Cyrillic</source>
         <comment>character set</comment>
-        <translation type="unfinished"></translation>
+        <translation>Kyrillisch</translation>
     </message>
     <message>
         <source>Thai</source>
         <comment>character set</comment>
-        <translation type="unfinished"></translation>
+        <translation>Thailändisch</translation>
     </message>
     <message>
         <source>Central European</source>
         <comment>character set</comment>
-        <translation type="unfinished"></translation>
+        <translation>Mitteleuropäisch</translation>
     </message>
     <message>
         <source>OEM/DOS</source>
         <comment>character set</comment>
-        <translation type="unfinished"></translation>
+        <translation>OEM/DOS</translation>
     </message>
     <message>
         <source>Font</source>
         <extracomment>The title of the font chooser</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Schriftart</translation>
     </message>
     <message>
         <source>&amp;Font:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Schriftart:</translation>
     </message>
     <message>
         <source>&amp;Size:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Größe:</translation>
     </message>
     <message>
         <source>Sc&amp;ript:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zeichensatz:</translation>
     </message>
     <message>
         <source>Stri&amp;keout</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Durchgestrichen</translation>
     </message>
     <message>
         <source>&amp;Underline</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Unterstrichen</translation>
     </message>
     <message>
         <source>Choose the colour of the text</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbe der Schrift wählen</translation>
     </message>
     <message>
         <source>&amp;Colour:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Farbe:</translation>
     </message>
     <message>
         <source>Effects</source>
-        <translation type="unfinished"></translation>
+        <translation>Effekte</translation>
     </message>
     <message>
         <source>Sample</source>
         <extracomment>The box that shows the chosen font</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Beispiel</translation>
     </message>
     <message>
         <source>Character set %1</source>
         <extracomment>A character set the program has no name for, by its number</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Zeichensatz %1</translation>
     </message>
 </context>
 <context>
     <name>GlobalHotKeyPortal</name>
     <message>
         <source>Hotkeys work only while Blotwick has the focus: there is no session bus.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hotkeys wirken nur, solange Blotwick den Fokus hat: es gibt keinen Sitzungsbus.</translation>
     </message>
     <message>
         <source>Hotkeys work only while Blotwick has the focus: this desktop has no shortcut portal.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hotkeys wirken nur, solange Blotwick den Fokus hat: diese Arbeitsumgebung hat kein Kurzbefehl-Portal.</translation>
     </message>
     <message>
         <source>Hotkeys work only while Blotwick has the focus: its menu entry is not installed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hotkeys wirken nur, solange Blotwick den Fokus hat: sein Menüeintrag ist nicht installiert.</translation>
     </message>
     <message>
         <source>Hotkeys work only while Blotwick has the focus: the desktop refused them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hotkeys wirken nur, solange Blotwick den Fokus hat: die Arbeitsumgebung hat sie abgelehnt.</translation>
     </message>
     <message>
         <source>Hotkeys work only while Blotwick has the focus: their binding was cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hotkeys wirken nur, solange Blotwick den Fokus hat: ihre Zuweisung wurde abgebrochen.</translation>
     </message>
     <message>
         <source>System Settings &gt; Shortcuts</source>
         <extracomment>The place in KDE Plasma&apos;s System Settings, as Plasma names it in this language.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Systemeinstellungen &gt; Kurzbefehle</translation>
     </message>
     <message>
         <source>Settings &gt; Apps &gt; Blotwick</source>
         <extracomment>The place in GNOME&apos;s Settings, as GNOME names it in this language.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen &gt; Anwendungen &gt; Blotwick</translation>
     </message>
     <message>
         <source>the desktop&apos;s keyboard settings</source>
-        <translation type="unfinished"></translation>
+        <translation>den Tastatureinstellungen der Arbeitsumgebung</translation>
     </message>
     <message>
         <source>no key</source>
-        <translation type="unfinished"></translation>
+        <translation>keine Taste</translation>
     </message>
     <message>
         <source>Desktop keys: %1 (set in %2).</source>
         <extracomment>%1 lists the hotkeys the desktop bound to other keys (&quot;show Ctrl+Alt+M&quot;), %2 is where they are set.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tasten der Arbeitsumgebung: %1 (festgelegt in %2).</translation>
     </message>
 </context>
 <context>
     <name>HttpClient</name>
     <message>
         <source>Read timed out: no answer from %1 within %2 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitüberschreitung beim Lesen: keine Antwort von %1 innerhalb von %2 Sekunden</translation>
     </message>
 </context>
 <context>
     <name>NoteFile</name>
     <message>
         <source>Cannot open file &quot;%1&quot;. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei „%1“ kann nicht geöffnet werden. %2</translation>
     </message>
     <message>
         <source>Text exceeds memo capacity</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Text übersteigt die Kapazität des Notizfelds</translation>
     </message>
     <message>
         <source>Stream read error</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler beim Lesen des Datenstroms</translation>
     </message>
     <message>
         <source>Cannot create file &quot;%1&quot;. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei „%1“ kann nicht angelegt werden. %2</translation>
     </message>
     <message>
         <source>Stream write error</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler beim Schreiben des Datenstroms</translation>
     </message>
 </context>
 <context>
     <name>ProfileFile</name>
     <message>
         <source>Unable to write to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>In %1 kann nicht geschrieben werden</translation>
     </message>
 </context>
 <context>
     <name>StartUpEntry</name>
     <message>
         <source>Starting the program at log-on is not available on this system</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Start des Programms bei der Anmeldung ist auf diesem System nicht verfügbar</translation>
     </message>
     <message>
         <source>Unable to write to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>In %1 kann nicht geschrieben werden</translation>
     </message>
     <message>
         <source>Unable to delete %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kann nicht gelöscht werden</translation>
     </message>
 </context>
 <context>
     <name>TDeleteask</name>
     <message>
         <source>Blotwick</source>
-        <translation type="unfinished"></translation>
+        <translation>Blotwick</translation>
     </message>
     <message>
         <source>Do you really want to proceed? The data cannot be recovered if you click Yes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wirklich fortfahren? Die Daten lassen sich nicht wiederherstellen, wenn Sie auf „Ja“ klicken.</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Ja</translation>
     </message>
     <message>
         <source>&amp;No</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nein</translation>
     </message>
 </context>
 <context>
     <name>TForm1</name>
     <message>
         <source>Blotwick</source>
-        <translation type="unfinished"></translation>
+        <translation>Blotwick</translation>
     </message>
     <message>
         <source>Keyboard shortcut: Esc</source>
-        <translation type="unfinished"></translation>
+        <translation>Tastenkürzel: Esc</translation>
     </message>
     <message>
         <source>Minimize</source>
-        <translation type="unfinished"></translation>
+        <translation>Minimieren</translation>
     </message>
     <message>
         <source>Copy everything</source>
-        <translation type="unfinished"></translation>
+        <translation>Alles kopieren</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopieren</translation>
     </message>
     <message>
         <source>Paste at cursor</source>
-        <translation type="unfinished"></translation>
+        <translation>An der Schreibmarke einfügen</translation>
     </message>
     <message>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Einfügen</translation>
     </message>
     <message>
         <source>Delete everything</source>
-        <translation type="unfinished"></translation>
+        <translation>Alles löschen</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Löschen</translation>
     </message>
     <message>
         <source>Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Notiz</translation>
     </message>
 </context>
 <context>
     <name>TForm2</name>
     <message>
         <source>Blotwick - Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Blotwick - Optionen</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>Allgemein</translation>
     </message>
     <message>
         <source>Behavior</source>
-        <translation type="unfinished"></translation>
+        <translation>Verhalten</translation>
     </message>
     <message>
         <source>Minimize Blotwick to tray on start</source>
-        <translation type="unfinished"></translation>
+        <translation>Beim Start in die Systemleiste minimieren</translation>
     </message>
     <message>
         <source>Place the cursor in Blotwicks window when shown</source>
-        <translation type="unfinished"></translation>
+        <translation>Mauszeiger beim Anzeigen ins Fenster setzen</translation>
     </message>
     <message>
         <source>Start on Windows startup</source>
-        <translation type="unfinished"></translation>
+        <translation>Beim Anmelden starten</translation>
     </message>
     <message>
         <source>Enable</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktivieren</translation>
     </message>
     <message>
         <source>Disable</source>
-        <translation type="unfinished"></translation>
+        <translation>Deaktivieren</translation>
     </message>
     <message>
         <source>Look &amp;&amp; Feel</source>
-        <translation type="unfinished"></translation>
+        <translation>Aussehen</translation>
     </message>
     <message>
         <source>Change font</source>
-        <translation type="unfinished"></translation>
+        <translation>Schrift ändern</translation>
     </message>
     <message>
         <source>Change background colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Hintergrundfarbe ändern</translation>
     </message>
     <message>
         <source>Hotkeys</source>
-        <translation type="unfinished"></translation>
+        <translation>Tastenkürzel</translation>
     </message>
     <message>
         <source>Show Blotwick:</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzeigen:</translation>
     </message>
     <message>
         <source>Hide Blotwick:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausblenden:</translation>
     </message>
     <message>
         <source>The hotkeys allows you to show or hide Blotwick in other programs - even if Blotwick is minimized.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Tastenkürzel zeigen oder verbergen Blotwick aus anderen Programmen, auch minimiert.</translation>
     </message>
 </context>
 <context>
     <name>TForm3</name>
     <message>
         <source>Blotwick - About</source>
-        <translation type="unfinished"></translation>
+        <translation>Über Blotwick</translation>
     </message>
     <message>
         <source>Blotwick</source>
-        <translation type="unfinished"></translation>
+        <translation>Blotwick</translation>
     </message>
     <message>
         <source>Blotwick Software</source>
-        <translation type="unfinished"></translation>
+        <translation>Blotwick Software</translation>
     </message>
     <message>
         <source>Website: www.blotwick.org</source>
-        <translation type="unfinished"></translation>
+        <translation>Website: www.blotwick.org</translation>
     </message>
     <message>
         <source>E-mail: support@blotwick.org</source>
-        <translation type="unfinished"></translation>
+        <translation>E-Mail: support@blotwick.org</translation>
     </message>
     <message>
         <source>Freeware: give it away free of charge, unchanged.</source>
-        <translation type="unfinished"></translation>
+        <translation>Freeware: kostenlos und unverändert weitergeben.</translation>
     </message>
     <message>
         <source>Latest version of Blotwick:</source>
-        <translation type="unfinished"></translation>
+        <translation>Neueste Version:</translation>
     </message>
     <message>
         <source>Check</source>
-        <translation type="unfinished"></translation>
+        <translation>Prüfen</translation>
     </message>
     <message>
         <source>Version 1.0.1</source>
-        <translation type="unfinished"></translation>
+        <translation>Version 1.0.1</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 </TS>

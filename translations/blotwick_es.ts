@@ -5,7 +5,7 @@
     <name>Application</name>
     <message>
         <source>Unknown error</source>
-        <translation type="unfinished"></translation>
+        <translation>Error desconocido</translation>
     </message>
 </context>
 <context>
@@ -13,414 +13,414 @@
     <message>
         <source>Western</source>
         <comment>character set</comment>
-        <translation type="unfinished"></translation>
+        <translation>Occidental</translation>
     </message>
     <message>
         <source>Default</source>
         <comment>character set</comment>
-        <translation type="unfinished"></translation>
+        <translation>Predeterminado</translation>
     </message>
     <message>
         <source>Symbol</source>
         <comment>character set</comment>
-        <translation type="unfinished"></translation>
+        <translation>Símbolo</translation>
     </message>
     <message>
         <source>Mac</source>
         <comment>character set</comment>
-        <translation type="unfinished"></translation>
+        <translation>Mac</translation>
     </message>
     <message>
         <source>Japanese</source>
         <comment>character set</comment>
-        <translation type="unfinished"></translation>
+        <translation>Japonés</translation>
     </message>
     <message>
         <source>Korean</source>
         <comment>character set</comment>
-        <translation type="unfinished"></translation>
+        <translation>Coreano</translation>
     </message>
     <message>
         <source>Korean (Johab)</source>
         <comment>character set</comment>
-        <translation type="unfinished"></translation>
+        <translation>Coreano (Johab)</translation>
     </message>
     <message>
         <source>Chinese Simplified</source>
         <comment>character set</comment>
-        <translation type="unfinished"></translation>
+        <translation>Chino simplificado</translation>
     </message>
     <message>
         <source>Chinese Traditional</source>
         <comment>character set</comment>
-        <translation type="unfinished"></translation>
+        <translation>Chino tradicional</translation>
     </message>
     <message>
         <source>Greek</source>
         <comment>character set</comment>
-        <translation type="unfinished"></translation>
+        <translation>Griego</translation>
     </message>
     <message>
         <source>Turkish</source>
         <comment>character set</comment>
-        <translation type="unfinished"></translation>
+        <translation>Turco</translation>
     </message>
     <message>
         <source>Vietnamese</source>
         <comment>character set</comment>
-        <translation type="unfinished"></translation>
+        <translation>Vietnamita</translation>
     </message>
     <message>
         <source>Hebrew</source>
         <comment>character set</comment>
-        <translation type="unfinished"></translation>
+        <translation>Hebreo</translation>
     </message>
     <message>
         <source>Arabic</source>
         <comment>character set</comment>
-        <translation type="unfinished"></translation>
+        <translation>Árabe</translation>
     </message>
     <message>
         <source>Baltic</source>
         <comment>character set</comment>
-        <translation type="unfinished"></translation>
+        <translation>Báltico</translation>
     </message>
     <message>
         <source>Cyrillic</source>
         <comment>character set</comment>
-        <translation type="unfinished"></translation>
+        <translation>Cirílico</translation>
     </message>
     <message>
         <source>Thai</source>
         <comment>character set</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tailandés</translation>
     </message>
     <message>
         <source>Central European</source>
         <comment>character set</comment>
-        <translation type="unfinished"></translation>
+        <translation>Europa central</translation>
     </message>
     <message>
         <source>OEM/DOS</source>
         <comment>character set</comment>
-        <translation type="unfinished"></translation>
+        <translation>OEM/DOS</translation>
     </message>
     <message>
         <source>Font</source>
         <extracomment>The title of the font chooser</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Fuente</translation>
     </message>
     <message>
         <source>&amp;Font:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fuente:</translation>
     </message>
     <message>
         <source>&amp;Size:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tamaño:</translation>
     </message>
     <message>
         <source>Sc&amp;ript:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Alfabeto:</translation>
     </message>
     <message>
         <source>Stri&amp;keout</source>
-        <translation type="unfinished"></translation>
+        <translation>Tac&amp;hado</translation>
     </message>
     <message>
         <source>&amp;Underline</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Subrayado</translation>
     </message>
     <message>
         <source>Choose the colour of the text</source>
-        <translation type="unfinished"></translation>
+        <translation>Elegir el color del texto</translation>
     </message>
     <message>
         <source>&amp;Colour:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Color:</translation>
     </message>
     <message>
         <source>Effects</source>
-        <translation type="unfinished"></translation>
+        <translation>Efectos</translation>
     </message>
     <message>
         <source>Sample</source>
         <extracomment>The box that shows the chosen font</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ejemplo</translation>
     </message>
     <message>
         <source>Character set %1</source>
         <extracomment>A character set the program has no name for, by its number</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Juego de caracteres %1</translation>
     </message>
 </context>
 <context>
     <name>GlobalHotKeyPortal</name>
     <message>
         <source>Hotkeys work only while Blotwick has the focus: there is no session bus.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los atajos solo funcionan mientras Blotwick tiene el foco: no hay bus de sesión.</translation>
     </message>
     <message>
         <source>Hotkeys work only while Blotwick has the focus: this desktop has no shortcut portal.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los atajos solo funcionan mientras Blotwick tiene el foco: este escritorio no tiene portal de atajos.</translation>
     </message>
     <message>
         <source>Hotkeys work only while Blotwick has the focus: its menu entry is not installed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los atajos solo funcionan mientras Blotwick tiene el foco: su entrada de menú no está instalada.</translation>
     </message>
     <message>
         <source>Hotkeys work only while Blotwick has the focus: the desktop refused them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los atajos solo funcionan mientras Blotwick tiene el foco: el escritorio los rechazó.</translation>
     </message>
     <message>
         <source>Hotkeys work only while Blotwick has the focus: their binding was cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los atajos solo funcionan mientras Blotwick tiene el foco: su asignación se canceló.</translation>
     </message>
     <message>
         <source>System Settings &gt; Shortcuts</source>
         <extracomment>The place in KDE Plasma&apos;s System Settings, as Plasma names it in this language.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Preferencias del sistema &gt; Accesos rápidos</translation>
     </message>
     <message>
         <source>Settings &gt; Apps &gt; Blotwick</source>
         <extracomment>The place in GNOME&apos;s Settings, as GNOME names it in this language.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Configuración &gt; Aplicaciones &gt; Blotwick</translation>
     </message>
     <message>
         <source>the desktop&apos;s keyboard settings</source>
-        <translation type="unfinished"></translation>
+        <translation>la configuración de teclado del escritorio</translation>
     </message>
     <message>
         <source>no key</source>
-        <translation type="unfinished"></translation>
+        <translation>ninguna tecla</translation>
     </message>
     <message>
         <source>Desktop keys: %1 (set in %2).</source>
         <extracomment>%1 lists the hotkeys the desktop bound to other keys (&quot;show Ctrl+Alt+M&quot;), %2 is where they are set.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Teclas del escritorio: %1 (definidas en %2).</translation>
     </message>
 </context>
 <context>
     <name>HttpClient</name>
     <message>
         <source>Read timed out: no answer from %1 within %2 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiempo de lectura agotado: sin respuesta de %1 en %2 segundos</translation>
     </message>
 </context>
 <context>
     <name>NoteFile</name>
     <message>
         <source>Cannot open file &quot;%1&quot;. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede abrir el archivo «%1». %2</translation>
     </message>
     <message>
         <source>Text exceeds memo capacity</source>
-        <translation type="unfinished"></translation>
+        <translation>El texto supera la capacidad de la nota</translation>
     </message>
     <message>
         <source>Stream read error</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de lectura del flujo</translation>
     </message>
     <message>
         <source>Cannot create file &quot;%1&quot;. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede crear el archivo «%1». %2</translation>
     </message>
     <message>
         <source>Stream write error</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de escritura del flujo</translation>
     </message>
 </context>
 <context>
     <name>ProfileFile</name>
     <message>
         <source>Unable to write to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede escribir en %1</translation>
     </message>
 </context>
 <context>
     <name>StartUpEntry</name>
     <message>
         <source>Starting the program at log-on is not available on this system</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciar el programa al iniciar sesión no está disponible en este sistema</translation>
     </message>
     <message>
         <source>Unable to write to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede escribir en %1</translation>
     </message>
     <message>
         <source>Unable to delete %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede eliminar %1</translation>
     </message>
 </context>
 <context>
     <name>TDeleteask</name>
     <message>
         <source>Blotwick</source>
-        <translation type="unfinished"></translation>
+        <translation>Blotwick</translation>
     </message>
     <message>
         <source>Do you really want to proceed? The data cannot be recovered if you click Yes.</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Seguro que desea continuar? Si hace clic en Sí, los datos no se podrán recuperar.</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Sí</translation>
     </message>
     <message>
         <source>&amp;No</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;No</translation>
     </message>
 </context>
 <context>
     <name>TForm1</name>
     <message>
         <source>Blotwick</source>
-        <translation type="unfinished"></translation>
+        <translation>Blotwick</translation>
     </message>
     <message>
         <source>Keyboard shortcut: Esc</source>
-        <translation type="unfinished"></translation>
+        <translation>Atajo de teclado: Esc</translation>
     </message>
     <message>
         <source>Minimize</source>
-        <translation type="unfinished"></translation>
+        <translation>Minimizar</translation>
     </message>
     <message>
         <source>Copy everything</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar todo</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar</translation>
     </message>
     <message>
         <source>Paste at cursor</source>
-        <translation type="unfinished"></translation>
+        <translation>Pegar en el cursor</translation>
     </message>
     <message>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Pegar</translation>
     </message>
     <message>
         <source>Delete everything</source>
-        <translation type="unfinished"></translation>
+        <translation>Borrar todo</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Borrar</translation>
     </message>
     <message>
         <source>Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Nota</translation>
     </message>
 </context>
 <context>
     <name>TForm2</name>
     <message>
         <source>Blotwick - Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Blotwick - Opciones</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>General</translation>
     </message>
     <message>
         <source>Behavior</source>
-        <translation type="unfinished"></translation>
+        <translation>Comportamiento</translation>
     </message>
     <message>
         <source>Minimize Blotwick to tray on start</source>
-        <translation type="unfinished"></translation>
+        <translation>Minimizar Blotwick a la bandeja al iniciar</translation>
     </message>
     <message>
         <source>Place the cursor in Blotwicks window when shown</source>
-        <translation type="unfinished"></translation>
+        <translation>Colocar el puntero en la ventana al mostrarla</translation>
     </message>
     <message>
         <source>Start on Windows startup</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciar al iniciar sesión</translation>
     </message>
     <message>
         <source>Enable</source>
-        <translation type="unfinished"></translation>
+        <translation>Activar</translation>
     </message>
     <message>
         <source>Disable</source>
-        <translation type="unfinished"></translation>
+        <translation>Desactivar</translation>
     </message>
     <message>
         <source>Look &amp;&amp; Feel</source>
-        <translation type="unfinished"></translation>
+        <translation>Apariencia</translation>
     </message>
     <message>
         <source>Change font</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar fuente</translation>
     </message>
     <message>
         <source>Change background colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar color de fondo</translation>
     </message>
     <message>
         <source>Hotkeys</source>
-        <translation type="unfinished"></translation>
+        <translation>Atajos</translation>
     </message>
     <message>
         <source>Show Blotwick:</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar:</translation>
     </message>
     <message>
         <source>Hide Blotwick:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ocultar:</translation>
     </message>
     <message>
         <source>The hotkeys allows you to show or hide Blotwick in other programs - even if Blotwick is minimized.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los atajos muestran u ocultan Blotwick desde otros programas, aunque esté minimizado.</translation>
     </message>
 </context>
 <context>
     <name>TForm3</name>
     <message>
         <source>Blotwick - About</source>
-        <translation type="unfinished"></translation>
+        <translation>Acerca de Blotwick</translation>
     </message>
     <message>
         <source>Blotwick</source>
-        <translation type="unfinished"></translation>
+        <translation>Blotwick</translation>
     </message>
     <message>
         <source>Blotwick Software</source>
-        <translation type="unfinished"></translation>
+        <translation>Blotwick Software</translation>
     </message>
     <message>
         <source>Website: www.blotwick.org</source>
-        <translation type="unfinished"></translation>
+        <translation>Sitio web: www.blotwick.org</translation>
     </message>
     <message>
         <source>E-mail: support@blotwick.org</source>
-        <translation type="unfinished"></translation>
+        <translation>Correo: support@blotwick.org</translation>
     </message>
     <message>
         <source>Freeware: give it away free of charge, unchanged.</source>
-        <translation type="unfinished"></translation>
+        <translation>Freeware: distribúyalo gratis y sin cambios.</translation>
     </message>
     <message>
         <source>Latest version of Blotwick:</source>
-        <translation type="unfinished"></translation>
+        <translation>Última versión:</translation>
     </message>
     <message>
         <source>Check</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprobar</translation>
     </message>
     <message>
         <source>Version 1.0.1</source>
-        <translation type="unfinished"></translation>
+        <translation>Versión 1.0.1</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
 </context>
 </TS>

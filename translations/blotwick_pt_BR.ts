@@ -5,7 +5,7 @@
     <name>Application</name>
     <message>
         <source>Unknown error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erro desconhecido</translation>
     </message>
 </context>
 <context>
@@ -13,414 +13,414 @@
     <message>
         <source>Western</source>
         <comment>character set</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ocidental</translation>
     </message>
     <message>
         <source>Default</source>
         <comment>character set</comment>
-        <translation type="unfinished"></translation>
+        <translation>Padrão</translation>
     </message>
     <message>
         <source>Symbol</source>
         <comment>character set</comment>
-        <translation type="unfinished"></translation>
+        <translation>Símbolo</translation>
     </message>
     <message>
         <source>Mac</source>
         <comment>character set</comment>
-        <translation type="unfinished"></translation>
+        <translation>Mac</translation>
     </message>
     <message>
         <source>Japanese</source>
         <comment>character set</comment>
-        <translation type="unfinished"></translation>
+        <translation>Japonês</translation>
     </message>
     <message>
         <source>Korean</source>
         <comment>character set</comment>
-        <translation type="unfinished"></translation>
+        <translation>Coreano</translation>
     </message>
     <message>
         <source>Korean (Johab)</source>
         <comment>character set</comment>
-        <translation type="unfinished"></translation>
+        <translation>Coreano (Johab)</translation>
     </message>
     <message>
         <source>Chinese Simplified</source>
         <comment>character set</comment>
-        <translation type="unfinished"></translation>
+        <translation>Chinês simplificado</translation>
     </message>
     <message>
         <source>Chinese Traditional</source>
         <comment>character set</comment>
-        <translation type="unfinished"></translation>
+        <translation>Chinês tradicional</translation>
     </message>
     <message>
         <source>Greek</source>
         <comment>character set</comment>
-        <translation type="unfinished"></translation>
+        <translation>Grego</translation>
     </message>
     <message>
         <source>Turkish</source>
         <comment>character set</comment>
-        <translation type="unfinished"></translation>
+        <translation>Turco</translation>
     </message>
     <message>
         <source>Vietnamese</source>
         <comment>character set</comment>
-        <translation type="unfinished"></translation>
+        <translation>Vietnamita</translation>
     </message>
     <message>
         <source>Hebrew</source>
         <comment>character set</comment>
-        <translation type="unfinished"></translation>
+        <translation>Hebraico</translation>
     </message>
     <message>
         <source>Arabic</source>
         <comment>character set</comment>
-        <translation type="unfinished"></translation>
+        <translation>Árabe</translation>
     </message>
     <message>
         <source>Baltic</source>
         <comment>character set</comment>
-        <translation type="unfinished"></translation>
+        <translation>Báltico</translation>
     </message>
     <message>
         <source>Cyrillic</source>
         <comment>character set</comment>
-        <translation type="unfinished"></translation>
+        <translation>Cirílico</translation>
     </message>
     <message>
         <source>Thai</source>
         <comment>character set</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tailandês</translation>
     </message>
     <message>
         <source>Central European</source>
         <comment>character set</comment>
-        <translation type="unfinished"></translation>
+        <translation>Europa Central</translation>
     </message>
     <message>
         <source>OEM/DOS</source>
         <comment>character set</comment>
-        <translation type="unfinished"></translation>
+        <translation>OEM/DOS</translation>
     </message>
     <message>
         <source>Font</source>
         <extracomment>The title of the font chooser</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Fonte</translation>
     </message>
     <message>
         <source>&amp;Font:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fonte:</translation>
     </message>
     <message>
         <source>&amp;Size:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tamanho:</translation>
     </message>
     <message>
         <source>Sc&amp;ript:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Script:</translation>
     </message>
     <message>
         <source>Stri&amp;keout</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Riscado</translation>
     </message>
     <message>
         <source>&amp;Underline</source>
-        <translation type="unfinished"></translation>
+        <translation>S&amp;ublinhado</translation>
     </message>
     <message>
         <source>Choose the colour of the text</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolher a cor do texto</translation>
     </message>
     <message>
         <source>&amp;Colour:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cor:</translation>
     </message>
     <message>
         <source>Effects</source>
-        <translation type="unfinished"></translation>
+        <translation>Efeitos</translation>
     </message>
     <message>
         <source>Sample</source>
         <extracomment>The box that shows the chosen font</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Exemplo</translation>
     </message>
     <message>
         <source>Character set %1</source>
         <extracomment>A character set the program has no name for, by its number</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Conjunto de caracteres %1</translation>
     </message>
 </context>
 <context>
     <name>GlobalHotKeyPortal</name>
     <message>
         <source>Hotkeys work only while Blotwick has the focus: there is no session bus.</source>
-        <translation type="unfinished"></translation>
+        <translation>Os atalhos só funcionam enquanto o Blotwick tem o foco: não há barramento de sessão.</translation>
     </message>
     <message>
         <source>Hotkeys work only while Blotwick has the focus: this desktop has no shortcut portal.</source>
-        <translation type="unfinished"></translation>
+        <translation>Os atalhos só funcionam enquanto o Blotwick tem o foco: este ambiente não tem portal de atalhos.</translation>
     </message>
     <message>
         <source>Hotkeys work only while Blotwick has the focus: its menu entry is not installed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Os atalhos só funcionam enquanto o Blotwick tem o foco: a entrada de menu dele não está instalada.</translation>
     </message>
     <message>
         <source>Hotkeys work only while Blotwick has the focus: the desktop refused them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Os atalhos só funcionam enquanto o Blotwick tem o foco: o ambiente os recusou.</translation>
     </message>
     <message>
         <source>Hotkeys work only while Blotwick has the focus: their binding was cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Os atalhos só funcionam enquanto o Blotwick tem o foco: a atribuição deles foi cancelada.</translation>
     </message>
     <message>
         <source>System Settings &gt; Shortcuts</source>
         <extracomment>The place in KDE Plasma&apos;s System Settings, as Plasma names it in this language.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Configurações do sistema &gt; Atalhos</translation>
     </message>
     <message>
         <source>Settings &gt; Apps &gt; Blotwick</source>
         <extracomment>The place in GNOME&apos;s Settings, as GNOME names it in this language.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Configurações &gt; Aplicativos &gt; Blotwick</translation>
     </message>
     <message>
         <source>the desktop&apos;s keyboard settings</source>
-        <translation type="unfinished"></translation>
+        <translation>configurações de teclado do ambiente</translation>
     </message>
     <message>
         <source>no key</source>
-        <translation type="unfinished"></translation>
+        <translation>nenhuma tecla</translation>
     </message>
     <message>
         <source>Desktop keys: %1 (set in %2).</source>
         <extracomment>%1 lists the hotkeys the desktop bound to other keys (&quot;show Ctrl+Alt+M&quot;), %2 is where they are set.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Teclas do ambiente: %1 (definidas em %2).</translation>
     </message>
 </context>
 <context>
     <name>HttpClient</name>
     <message>
         <source>Read timed out: no answer from %1 within %2 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo de leitura esgotado: sem resposta de %1 em %2 segundos</translation>
     </message>
 </context>
 <context>
     <name>NoteFile</name>
     <message>
         <source>Cannot open file &quot;%1&quot;. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível abrir o arquivo &quot;%1&quot;. %2</translation>
     </message>
     <message>
         <source>Text exceeds memo capacity</source>
-        <translation type="unfinished"></translation>
+        <translation>O texto excede a capacidade da nota</translation>
     </message>
     <message>
         <source>Stream read error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erro de leitura no fluxo</translation>
     </message>
     <message>
         <source>Cannot create file &quot;%1&quot;. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível criar o arquivo &quot;%1&quot;. %2</translation>
     </message>
     <message>
         <source>Stream write error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erro de gravação no fluxo</translation>
     </message>
 </context>
 <context>
     <name>ProfileFile</name>
     <message>
         <source>Unable to write to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível gravar em %1</translation>
     </message>
 </context>
 <context>
     <name>StartUpEntry</name>
     <message>
         <source>Starting the program at log-on is not available on this system</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciar o programa ao entrar na sessão não está disponível neste sistema</translation>
     </message>
     <message>
         <source>Unable to write to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível gravar em %1</translation>
     </message>
     <message>
         <source>Unable to delete %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível excluir %1</translation>
     </message>
 </context>
 <context>
     <name>TDeleteask</name>
     <message>
         <source>Blotwick</source>
-        <translation type="unfinished"></translation>
+        <translation>Blotwick</translation>
     </message>
     <message>
         <source>Do you really want to proceed? The data cannot be recovered if you click Yes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deseja mesmo continuar? Se clicar em Sim, os dados não poderão ser recuperados.</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Sim</translation>
     </message>
     <message>
         <source>&amp;No</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Não</translation>
     </message>
 </context>
 <context>
     <name>TForm1</name>
     <message>
         <source>Blotwick</source>
-        <translation type="unfinished"></translation>
+        <translation>Blotwick</translation>
     </message>
     <message>
         <source>Keyboard shortcut: Esc</source>
-        <translation type="unfinished"></translation>
+        <translation>Atalho de teclado: Esc</translation>
     </message>
     <message>
         <source>Minimize</source>
-        <translation type="unfinished"></translation>
+        <translation>Minimizar</translation>
     </message>
     <message>
         <source>Copy everything</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar tudo</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar</translation>
     </message>
     <message>
         <source>Paste at cursor</source>
-        <translation type="unfinished"></translation>
+        <translation>Colar no cursor</translation>
     </message>
     <message>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Colar</translation>
     </message>
     <message>
         <source>Delete everything</source>
-        <translation type="unfinished"></translation>
+        <translation>Excluir tudo</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Excluir</translation>
     </message>
     <message>
         <source>Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Nota</translation>
     </message>
 </context>
 <context>
     <name>TForm2</name>
     <message>
         <source>Blotwick - Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Blotwick - Opções</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>Geral</translation>
     </message>
     <message>
         <source>Behavior</source>
-        <translation type="unfinished"></translation>
+        <translation>Comportamento</translation>
     </message>
     <message>
         <source>Minimize Blotwick to tray on start</source>
-        <translation type="unfinished"></translation>
+        <translation>Minimizar o Blotwick na bandeja ao iniciar</translation>
     </message>
     <message>
         <source>Place the cursor in Blotwicks window when shown</source>
-        <translation type="unfinished"></translation>
+        <translation>Colocar o ponteiro na janela ao exibi-la</translation>
     </message>
     <message>
         <source>Start on Windows startup</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciar ao entrar na sessão</translation>
     </message>
     <message>
         <source>Enable</source>
-        <translation type="unfinished"></translation>
+        <translation>Ativar</translation>
     </message>
     <message>
         <source>Disable</source>
-        <translation type="unfinished"></translation>
+        <translation>Desativar</translation>
     </message>
     <message>
         <source>Look &amp;&amp; Feel</source>
-        <translation type="unfinished"></translation>
+        <translation>Aparência</translation>
     </message>
     <message>
         <source>Change font</source>
-        <translation type="unfinished"></translation>
+        <translation>Alterar fonte</translation>
     </message>
     <message>
         <source>Change background colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Alterar cor de fundo</translation>
     </message>
     <message>
         <source>Hotkeys</source>
-        <translation type="unfinished"></translation>
+        <translation>Atalhos</translation>
     </message>
     <message>
         <source>Show Blotwick:</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar:</translation>
     </message>
     <message>
         <source>Hide Blotwick:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ocultar:</translation>
     </message>
     <message>
         <source>The hotkeys allows you to show or hide Blotwick in other programs - even if Blotwick is minimized.</source>
-        <translation type="unfinished"></translation>
+        <translation>Os atalhos mostram ou ocultam o Blotwick em outros programas, mesmo minimizado.</translation>
     </message>
 </context>
 <context>
     <name>TForm3</name>
     <message>
         <source>Blotwick - About</source>
-        <translation type="unfinished"></translation>
+        <translation>Sobre o Blotwick</translation>
     </message>
     <message>
         <source>Blotwick</source>
-        <translation type="unfinished"></translation>
+        <translation>Blotwick</translation>
     </message>
     <message>
         <source>Blotwick Software</source>
-        <translation type="unfinished"></translation>
+        <translation>Blotwick Software</translation>
     </message>
     <message>
         <source>Website: www.blotwick.org</source>
-        <translation type="unfinished"></translation>
+        <translation>Site: www.blotwick.org</translation>
     </message>
     <message>
         <source>E-mail: support@blotwick.org</source>
-        <translation type="unfinished"></translation>
+        <translation>E-mail: support@blotwick.org</translation>
     </message>
     <message>
         <source>Freeware: give it away free of charge, unchanged.</source>
-        <translation type="unfinished"></translation>
+        <translation>Freeware: distribua gratuitamente e sem alterações.</translation>
     </message>
     <message>
         <source>Latest version of Blotwick:</source>
-        <translation type="unfinished"></translation>
+        <translation>Versão mais recente:</translation>
     </message>
     <message>
         <source>Check</source>
-        <translation type="unfinished"></translation>
+        <translation>Verificar</translation>
     </message>
     <message>
         <source>Version 1.0.1</source>
-        <translation type="unfinished"></translation>
+        <translation>Versão 1.0.1</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 </TS>

@@ -5,7 +5,7 @@
     <name>Application</name>
     <message>
         <source>Unknown error</source>
-        <translation type="unfinished"></translation>
+        <translation>Невідома помилка</translation>
     </message>
 </context>
 <context>
@@ -13,414 +13,414 @@
     <message>
         <source>Western</source>
         <comment>character set</comment>
-        <translation type="unfinished"></translation>
+        <translation>Західноєвропейський</translation>
     </message>
     <message>
         <source>Default</source>
         <comment>character set</comment>
-        <translation type="unfinished"></translation>
+        <translation>Типовий</translation>
     </message>
     <message>
         <source>Symbol</source>
         <comment>character set</comment>
-        <translation type="unfinished"></translation>
+        <translation>Символьний</translation>
     </message>
     <message>
         <source>Mac</source>
         <comment>character set</comment>
-        <translation type="unfinished"></translation>
+        <translation>Mac</translation>
     </message>
     <message>
         <source>Japanese</source>
         <comment>character set</comment>
-        <translation type="unfinished"></translation>
+        <translation>Японський</translation>
     </message>
     <message>
         <source>Korean</source>
         <comment>character set</comment>
-        <translation type="unfinished"></translation>
+        <translation>Корейський</translation>
     </message>
     <message>
         <source>Korean (Johab)</source>
         <comment>character set</comment>
-        <translation type="unfinished"></translation>
+        <translation>Корейський (Johab)</translation>
     </message>
     <message>
         <source>Chinese Simplified</source>
         <comment>character set</comment>
-        <translation type="unfinished"></translation>
+        <translation>Китайський (спрощений)</translation>
     </message>
     <message>
         <source>Chinese Traditional</source>
         <comment>character set</comment>
-        <translation type="unfinished"></translation>
+        <translation>Китайський (традиційний)</translation>
     </message>
     <message>
         <source>Greek</source>
         <comment>character set</comment>
-        <translation type="unfinished"></translation>
+        <translation>Грецький</translation>
     </message>
     <message>
         <source>Turkish</source>
         <comment>character set</comment>
-        <translation type="unfinished"></translation>
+        <translation>Турецький</translation>
     </message>
     <message>
         <source>Vietnamese</source>
         <comment>character set</comment>
-        <translation type="unfinished"></translation>
+        <translation>В&apos;єтнамський</translation>
     </message>
     <message>
         <source>Hebrew</source>
         <comment>character set</comment>
-        <translation type="unfinished"></translation>
+        <translation>Іврит</translation>
     </message>
     <message>
         <source>Arabic</source>
         <comment>character set</comment>
-        <translation type="unfinished"></translation>
+        <translation>Арабський</translation>
     </message>
     <message>
         <source>Baltic</source>
         <comment>character set</comment>
-        <translation type="unfinished"></translation>
+        <translation>Балтійський</translation>
     </message>
     <message>
         <source>Cyrillic</source>
         <comment>character set</comment>
-        <translation type="unfinished"></translation>
+        <translation>Кирилиця</translation>
     </message>
     <message>
         <source>Thai</source>
         <comment>character set</comment>
-        <translation type="unfinished"></translation>
+        <translation>Тайський</translation>
     </message>
     <message>
         <source>Central European</source>
         <comment>character set</comment>
-        <translation type="unfinished"></translation>
+        <translation>Центральноєвропейський</translation>
     </message>
     <message>
         <source>OEM/DOS</source>
         <comment>character set</comment>
-        <translation type="unfinished"></translation>
+        <translation>OEM/DOS</translation>
     </message>
     <message>
         <source>Font</source>
         <extracomment>The title of the font chooser</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Шрифт</translation>
     </message>
     <message>
         <source>&amp;Font:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Шрифт:</translation>
     </message>
     <message>
         <source>&amp;Size:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Розмір:</translation>
     </message>
     <message>
         <source>Sc&amp;ript:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Набір символів:</translation>
     </message>
     <message>
         <source>Stri&amp;keout</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Закреслений</translation>
     </message>
     <message>
         <source>&amp;Underline</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Підкреслений</translation>
     </message>
     <message>
         <source>Choose the colour of the text</source>
-        <translation type="unfinished"></translation>
+        <translation>Вибрати колір тексту</translation>
     </message>
     <message>
         <source>&amp;Colour:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Колір:</translation>
     </message>
     <message>
         <source>Effects</source>
-        <translation type="unfinished"></translation>
+        <translation>Ефекти</translation>
     </message>
     <message>
         <source>Sample</source>
         <extracomment>The box that shows the chosen font</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Зразок</translation>
     </message>
     <message>
         <source>Character set %1</source>
         <extracomment>A character set the program has no name for, by its number</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Набір символів %1</translation>
     </message>
 </context>
 <context>
     <name>GlobalHotKeyPortal</name>
     <message>
         <source>Hotkeys work only while Blotwick has the focus: there is no session bus.</source>
-        <translation type="unfinished"></translation>
+        <translation>Гарячі клавіші працюють, лише поки Blotwick у фокусі: немає шини сеансу.</translation>
     </message>
     <message>
         <source>Hotkeys work only while Blotwick has the focus: this desktop has no shortcut portal.</source>
-        <translation type="unfinished"></translation>
+        <translation>Гарячі клавіші працюють, лише поки Blotwick у фокусі: це середовище не має порталу гарячих клавіш.</translation>
     </message>
     <message>
         <source>Hotkeys work only while Blotwick has the focus: its menu entry is not installed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Гарячі клавіші працюють, лише поки Blotwick у фокусі: його пункт меню не встановлено.</translation>
     </message>
     <message>
         <source>Hotkeys work only while Blotwick has the focus: the desktop refused them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Гарячі клавіші працюють, лише поки Blotwick у фокусі: середовище їх відхилило.</translation>
     </message>
     <message>
         <source>Hotkeys work only while Blotwick has the focus: their binding was cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Гарячі клавіші працюють, лише поки Blotwick у фокусі: їх призначення скасовано.</translation>
     </message>
     <message>
         <source>System Settings &gt; Shortcuts</source>
         <extracomment>The place in KDE Plasma&apos;s System Settings, as Plasma names it in this language.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Системні параметри &gt; Скорочення</translation>
     </message>
     <message>
         <source>Settings &gt; Apps &gt; Blotwick</source>
         <extracomment>The place in GNOME&apos;s Settings, as GNOME names it in this language.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Параметри &gt; Програми &gt; Blotwick</translation>
     </message>
     <message>
         <source>the desktop&apos;s keyboard settings</source>
-        <translation type="unfinished"></translation>
+        <translation>налаштуваннях клавіатури середовища</translation>
     </message>
     <message>
         <source>no key</source>
-        <translation type="unfinished"></translation>
+        <translation>немає клавіші</translation>
     </message>
     <message>
         <source>Desktop keys: %1 (set in %2).</source>
         <extracomment>%1 lists the hotkeys the desktop bound to other keys (&quot;show Ctrl+Alt+M&quot;), %2 is where they are set.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Клавіші середовища: %1 (задано в %2).</translation>
     </message>
 </context>
 <context>
     <name>HttpClient</name>
     <message>
         <source>Read timed out: no answer from %1 within %2 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Час читання вичерпано: немає відповіді від %1 за %2 с</translation>
     </message>
 </context>
 <context>
     <name>NoteFile</name>
     <message>
         <source>Cannot open file &quot;%1&quot;. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдається відкрити файл «%1». %2</translation>
     </message>
     <message>
         <source>Text exceeds memo capacity</source>
-        <translation type="unfinished"></translation>
+        <translation>Текст перевищує місткість нотатки</translation>
     </message>
     <message>
         <source>Stream read error</source>
-        <translation type="unfinished"></translation>
+        <translation>Помилка читання потоку</translation>
     </message>
     <message>
         <source>Cannot create file &quot;%1&quot;. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдається створити файл «%1». %2</translation>
     </message>
     <message>
         <source>Stream write error</source>
-        <translation type="unfinished"></translation>
+        <translation>Помилка запису потоку</translation>
     </message>
 </context>
 <context>
     <name>ProfileFile</name>
     <message>
         <source>Unable to write to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдається записати до %1</translation>
     </message>
 </context>
 <context>
     <name>StartUpEntry</name>
     <message>
         <source>Starting the program at log-on is not available on this system</source>
-        <translation type="unfinished"></translation>
+        <translation>Запуск програми під час входу в систему недоступний у цій системі</translation>
     </message>
     <message>
         <source>Unable to write to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдається записати до %1</translation>
     </message>
     <message>
         <source>Unable to delete %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдається видалити %1</translation>
     </message>
 </context>
 <context>
     <name>TDeleteask</name>
     <message>
         <source>Blotwick</source>
-        <translation type="unfinished"></translation>
+        <translation>Blotwick</translation>
     </message>
     <message>
         <source>Do you really want to proceed? The data cannot be recovered if you click Yes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Справді продовжити? Якщо натиснути «Так», дані не вдасться відновити.</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Так</translation>
     </message>
     <message>
         <source>&amp;No</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ні</translation>
     </message>
 </context>
 <context>
     <name>TForm1</name>
     <message>
         <source>Blotwick</source>
-        <translation type="unfinished"></translation>
+        <translation>Blotwick</translation>
     </message>
     <message>
         <source>Keyboard shortcut: Esc</source>
-        <translation type="unfinished"></translation>
+        <translation>Сполучення клавіш: Esc</translation>
     </message>
     <message>
         <source>Minimize</source>
-        <translation type="unfinished"></translation>
+        <translation>Згорнути</translation>
     </message>
     <message>
         <source>Copy everything</source>
-        <translation type="unfinished"></translation>
+        <translation>Копіювати все</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Копіювати</translation>
     </message>
     <message>
         <source>Paste at cursor</source>
-        <translation type="unfinished"></translation>
+        <translation>Вставити в позицію курсора</translation>
     </message>
     <message>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Вставити</translation>
     </message>
     <message>
         <source>Delete everything</source>
-        <translation type="unfinished"></translation>
+        <translation>Видалити все</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Видалити</translation>
     </message>
     <message>
         <source>Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Нотатка</translation>
     </message>
 </context>
 <context>
     <name>TForm2</name>
     <message>
         <source>Blotwick - Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Blotwick - Параметри</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>Загальні</translation>
     </message>
     <message>
         <source>Behavior</source>
-        <translation type="unfinished"></translation>
+        <translation>Поведінка</translation>
     </message>
     <message>
         <source>Minimize Blotwick to tray on start</source>
-        <translation type="unfinished"></translation>
+        <translation>Згортати Blotwick у трей під час запуску</translation>
     </message>
     <message>
         <source>Place the cursor in Blotwicks window when shown</source>
-        <translation type="unfinished"></translation>
+        <translation>Переміщати вказівник у вікно під час показу</translation>
     </message>
     <message>
         <source>Start on Windows startup</source>
-        <translation type="unfinished"></translation>
+        <translation>Запуск під час входу в систему</translation>
     </message>
     <message>
         <source>Enable</source>
-        <translation type="unfinished"></translation>
+        <translation>Увімкнути</translation>
     </message>
     <message>
         <source>Disable</source>
-        <translation type="unfinished"></translation>
+        <translation>Вимкнути</translation>
     </message>
     <message>
         <source>Look &amp;&amp; Feel</source>
-        <translation type="unfinished"></translation>
+        <translation>Вигляд</translation>
     </message>
     <message>
         <source>Change font</source>
-        <translation type="unfinished"></translation>
+        <translation>Змінити шрифт</translation>
     </message>
     <message>
         <source>Change background colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Змінити колір тла</translation>
     </message>
     <message>
         <source>Hotkeys</source>
-        <translation type="unfinished"></translation>
+        <translation>Гарячі клавіші</translation>
     </message>
     <message>
         <source>Show Blotwick:</source>
-        <translation type="unfinished"></translation>
+        <translation>Показати:</translation>
     </message>
     <message>
         <source>Hide Blotwick:</source>
-        <translation type="unfinished"></translation>
+        <translation>Сховати:</translation>
     </message>
     <message>
         <source>The hotkeys allows you to show or hide Blotwick in other programs - even if Blotwick is minimized.</source>
-        <translation type="unfinished"></translation>
+        <translation>Гарячі клавіші показують і ховають Blotwick з інших програм, навіть згорнутий.</translation>
     </message>
 </context>
 <context>
     <name>TForm3</name>
     <message>
         <source>Blotwick - About</source>
-        <translation type="unfinished"></translation>
+        <translation>Про Blotwick</translation>
     </message>
     <message>
         <source>Blotwick</source>
-        <translation type="unfinished"></translation>
+        <translation>Blotwick</translation>
     </message>
     <message>
         <source>Blotwick Software</source>
-        <translation type="unfinished"></translation>
+        <translation>Blotwick Software</translation>
     </message>
     <message>
         <source>Website: www.blotwick.org</source>
-        <translation type="unfinished"></translation>
+        <translation>Сайт: www.blotwick.org</translation>
     </message>
     <message>
         <source>E-mail: support@blotwick.org</source>
-        <translation type="unfinished"></translation>
+        <translation>Ел. пошта: support@blotwick.org</translation>
     </message>
     <message>
         <source>Freeware: give it away free of charge, unchanged.</source>
-        <translation type="unfinished"></translation>
+        <translation>Freeware: поширюйте безкоштовно й без змін.</translation>
     </message>
     <message>
         <source>Latest version of Blotwick:</source>
-        <translation type="unfinished"></translation>
+        <translation>Остання версія:</translation>
     </message>
     <message>
         <source>Check</source>
-        <translation type="unfinished"></translation>
+        <translation>Перевірити</translation>
     </message>
     <message>
         <source>Version 1.0.1</source>
-        <translation type="unfinished"></translation>
+        <translation>Версія 1.0.1</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 </TS>

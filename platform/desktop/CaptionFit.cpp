@@ -32,44 +32,52 @@ struct Item {
 // Lays a row out anew where a caption needs more room, where there is the room.
 void fitRow(std::vector<Item> row, int containerWidth) {
     std::sort(row.begin(), row.end(), [](const Item &a, const Item &b) { return a.x < b.x; });
-    const bool short_ =
+    const bool tooNarrow =
         std::any_of(row.begin(), row.end(), [](const Item &item) { return item.needed > item.width; });
-    if (!short_)
+    if (!tooNarrow)
         return;
-    // The widest gap splits the row; a row of one control grows to the right.
-    std::size_t split = row.size() - 1;
-    int widest = -1;
-    for (std::size_t i = 0; i + 1 < row.size(); ++i) {
-        const int gap = row[i + 1].x - (row[i].x + row[i].width);
-        if (gap > widest) {
-            widest = gap;
-            split = i;
+    const std::size_t count = row.size();
+    const auto gapAfter = [&row](std::size_t i) { return row[i + 1].x - (row[i].x + row[i].width); };
+    std::vector<int> x(count);
+    std::vector<int> width(count);
+    const auto apply = [&] {
+        for (std::size_t i = 0; i < count; ++i) {
+            QWidget *w = row[i].widget;
+            if (x[i] != row[i].x || width[i] != row[i].width)
+                w->setGeometry(x[i], w->y(), width[i], w->height());
         }
-    }
-    std::vector<int> x(row.size());
-    std::vector<int> width(row.size());
-    for (std::size_t i = 0; i < row.size(); ++i)
+    };
+
+    // First the whole row from its left edge, where the container has the room to the right.
+    for (std::size_t i = 0; i < count; ++i)
         width[i] = std::max(row[i].width, row[i].needed);
     x[0] = row[0].x;
-    for (std::size_t i = 1; i <= split; ++i)
-        x[i] = x[i - 1] + width[i - 1] + (row[i].x - (row[i - 1].x + row[i - 1].width));
-    if (split + 1 < row.size()) {
-        const std::size_t last = row.size() - 1;
-        x[last] = row[last].x + row[last].width - width[last];
-        for (std::size_t i = last; i-- > split + 1;)
-            x[i] = x[i + 1] - (row[i + 1].x - (row[i].x + row[i].width)) - width[i];
-    }
-    // The room: the container's edges, and a gap of at least two pixels where the halves meet.
-    const int leftEnd = x[split] + width[split];
-    const int rightStart = split + 1 < row.size() ? x[split + 1] : containerWidth;
-    if (x.front() < 0 || leftEnd > rightStart - (split + 1 < row.size() ? 2 : 0) ||
-        x.back() + width.back() > containerWidth)
+    for (std::size_t i = 1; i < count; ++i)
+        x[i] = x[i - 1] + width[i - 1] + gapAfter(i - 1);
+    if (x.back() + width.back() <= containerWidth) {
+        apply();
         return;
-    for (std::size_t i = 0; i < row.size(); ++i) {
-        QWidget *w = row[i].widget;
-        if (x[i] != row[i].x || width[i] != row[i].width)
-            w->setGeometry(x[i], w->y(), width[i], w->height());
     }
+    if (count < 2)
+        return;
+
+    // Else the row splits at its widest gap: the controls before it keep their left edges, taking no
+    // more room than their captions need, those after it their right edges.
+    std::size_t split = 0;
+    for (std::size_t i = 1; i + 1 < count; ++i) {
+        if (gapAfter(i) > gapAfter(split))
+            split = i;
+    }
+    for (std::size_t i = 0; i <= split; ++i)
+        width[i] = row[i].needed > 0 ? row[i].needed : row[i].width;
+    for (std::size_t i = 1; i <= split; ++i)
+        x[i] = x[i - 1] + width[i - 1] + gapAfter(i - 1);
+    const std::size_t last = count - 1;
+    x[last] = row[last].x + row[last].width - width[last];
+    for (std::size_t i = last; i-- > split + 1;)
+        x[i] = x[i + 1] - gapAfter(i) - width[i];
+    if (x[split] + width[split] + 2 <= x[split + 1])
+        apply();
 }
 
 void fitContainer(QWidget *container) {
@@ -96,12 +104,14 @@ void fitContainer(QWidget *container) {
     std::vector<Item> row;
     int rowBottom = -1;
     for (QWidget *widget : members) {
-        if (!row.empty() && widget->y() >= rowBottom) {
+        // A control whose middle is below the row's first control starts a row of its own.
+        if (!row.empty() && widget->y() + widget->height() / 2 >= rowBottom) {
             fitRow(row, width);
             row.clear();
         }
         row.push_back({widget, widget->x(), widget->width(), captionfit::neededWidth(widget)});
-        rowBottom = std::max(row.size() == 1 ? 0 : rowBottom, widget->y() + widget->height());
+        if (row.size() == 1)
+            rowBottom = widget->y() + widget->height();
     }
     if (!row.empty())
         fitRow(row, width);

@@ -24,6 +24,7 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QTranslator>
+#include <QXmlStreamReader>
 
 #include <map>
 #include <memory>
@@ -369,24 +370,44 @@ void TranslationsTest::everyLanguageIsComplete_data() {
     languageFitsTheFixedWindows_data();
 }
 
-// Every text of the windows differs from the English in each language but the few that are the same
-// in it ("OK"), so a text added to the program without its translations is seen.
+// Each language's file has every message of the program translated, so a text added to the program
+// (and to the files by `make translations`) without its translations is seen.
 void TranslationsTest::everyLanguageIsComplete() {
     QFETCH(QString, language);
     if (language == QLatin1String("en"))
         QSKIP("English is the source texts");
-    QCOMPARE(translations::install(QLocale(language)), language);
-    const std::map<QString, QString> texts = Windows().texts();
-    int same = 0;
-    QStringList sameTexts;
-    for (const auto &[where, text] : texts) {
-        if (m_english.count(where) && m_english.at(where) == text && !isUntranslatable(text)) {
-            ++same;
-            sameTexts << text;
+    const auto messages = [](const QString &language) {
+        QFile file(QStringLiteral(TRANSLATIONS_DIR "/blotwick_%1.ts").arg(language));
+        if (!file.open(QIODevice::ReadOnly))
+            return QStringList{QStringLiteral("<unreadable %1>").arg(file.fileName())};
+        QStringList found;
+        QXmlStreamReader ts(&file);
+        QString context;
+        QString source;
+        while (!ts.atEnd()) {
+            if (ts.readNext() != QXmlStreamReader::StartElement)
+                continue;
+            if (ts.name() == QLatin1String("name"))
+                context = ts.readElementText();
+            else if (ts.name() == QLatin1String("source"))
+                source = ts.readElementText();
+            else if (ts.name() == QLatin1String("translation")) {
+                const QString type = ts.attributes().value(QLatin1String("type")).toString();
+                const QString text = ts.readElementText();
+                if (type == QLatin1String("vanished") || type == QLatin1String("obsolete"))
+                    continue;
+                found << context + u'/' + source +
+                             (type == QLatin1String("unfinished") || text.isEmpty()
+                                  ? QStringLiteral(" <untranslated>")
+                                  : QString());
+            }
         }
-    }
-    // Words that a language takes from English as they are ("OK", "Blotwick - About" style titles).
-    QVERIFY2(same <= 6, qPrintable(sameTexts.join(u'\n')));
+        return found;
+    };
+    QStringList english = messages(QStringLiteral("en"));
+    for (QString &message : english)
+        message.remove(QLatin1String(" <untranslated>"));
+    QCOMPARE(messages(language), english);
 }
 
 // The program's start in a user's environment: LANGUAGE's list of preferences first (its first language
