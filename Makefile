@@ -21,15 +21,21 @@ all: build
 deps:
 	scripts/install-deps $(DEPS)
 
-$(BUILD)/CMakeCache.txt:
-	cmake -S . -B $(BUILD) -G Ninja $(CMAKE_FLAGS)
+# A folder counts as configured once CMake has written its build.ninja: a configure that failed or was
+# stopped leaves CMakeCache.txt without it, and runs again. A folder configured here leaves the tests
+# out, so that nothing only they need is asked for; `make test` turns them on in the same folder.
+$(BUILD)/build.ninja:
+	cmake -S . -B $(BUILD) -G Ninja -DBUILD_TESTING=OFF $(CMAKE_FLAGS)
 
-configure: deps $(BUILD)/CMakeCache.txt
+configure: deps $(BUILD)/build.ninja
 
 build: configure
 	cmake --build $(BUILD) -j$(JOBS)
 
-run: build
+# Only the program, also where `make test` has configured the folder with everything: a second `make
+# run` builds nothing.
+run: configure
+	cmake --build $(BUILD) -j$(JOBS) --target blotwick
 	BUILD=$(BUILD) scripts/run
 
 # A desktop test that fails runs once more before it counts (--repeat): on a loaded machine a virtual
@@ -38,7 +44,7 @@ run: build
 # fuzz targets are built with clang and each runs for a few seconds from its seeds and corpus.
 test: deps
 	scripts/check-format
-	cmake -S . -B $(BUILD) -G Ninja -DBLOTWICK_WERROR=$(if $(CI),ON,OFF) $(CMAKE_FLAGS)
+	cmake -S . -B $(BUILD) -G Ninja -DBUILD_TESTING=ON -DBLOTWICK_WERROR=$(if $(CI),ON,OFF) $(CMAKE_FLAGS)
 	cmake --build $(BUILD) -j$(JOBS)
 	$(if $(CI),cmake -S . -B $(BUILD)-nox11 -G Ninja -DBLOTWICK_WERROR=ON -DBLOTWICK_X11=OFF $(CMAKE_FLAGS))
 	$(if $(CI),cmake --build $(BUILD)-nox11 -j$(JOBS) --target blotwick)
@@ -51,14 +57,16 @@ test: deps
 test-debian13:
 	JOBS=$(JOBS) $(if $(SANITIZE),SANITIZE=$(SANITIZE)) scripts/test-debian13
 
-bench: build
+bench: deps
+	cmake -S . -B $(BUILD) -G Ninja -DBUILD_TESTING=ON $(CMAKE_FLAGS)
 	BUILD=$(BUILD) scripts/bench
 
 # Each fuzz target for FUZZ_SECONDS (60 by default), growing its working corpus in build-fuzz/.
 fuzz: deps
 	JOBS=$(JOBS) scripts/fuzz
 
-install: build
+install: configure
+	cmake --build $(BUILD) -j$(JOBS) --target blotwick blotwick_icons
 	BUILD=$(BUILD) scripts/install
 
 uninstall:

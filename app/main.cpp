@@ -1,7 +1,7 @@
-#include "about/AboutWindow.h"
-#include "note/Deleteaskdlg.h"
-#include "note/QuilletWindow.h"
-#include "options/OptionsWindow.h"
+#include "about/AboutDialog.h"
+#include "note/ClearNoteDialog.h"
+#include "note/NoteWindow.h"
+#include "options/OptionsDialog.h"
 #include "platform/core/NoteFolder.h"
 #include "platform/core/WholeFile.h"
 #include "platform/desktop/Accessible.h"
@@ -22,7 +22,7 @@
 
 namespace {
 
-TForm1 *s_noteWindow = nullptr;
+NoteWindow *s_noteWindow = nullptr;
 
 // WORKAROUND: when the X server goes away, Qt's xcb platform ends the process with exit() from inside
 // the event loop; what was typed since the last save is written out on the way.
@@ -58,14 +58,15 @@ int main(int argc, char *argv[]) {
     translations::installForUser();
 
     // Both files live beside the executable, whatever the working directory, or in the user's data
-    // folder where the executable's folder is not the user's to write.
+    // folder where the executable's folder is not the user's alone to write.
     const NoteFolder &noteFolder = NoteFolder::ofThisProgram();
     const QString folder = noteFolder.path();
     if (noteFolder.place() == NoteFolder::Place::UserData) {
         WholeFile::makeFolderOnFirstWrite(folder);
-        std::fprintf(stderr, "Blotwick: %s cannot be written; the note and settings are kept in %s.\n",
-                     qPrintable(QDir::toNativeSeparators(QCoreApplication::applicationDirPath())),
-                     qPrintable(QDir::toNativeSeparators(folder)));
+        std::fprintf(
+            stderr, "Blotwick: %s is not this user's alone to write; the note and settings are kept in %s.\n",
+            qPrintable(QDir::toNativeSeparators(QCoreApplication::applicationDirPath())),
+            qPrintable(QDir::toNativeSeparators(folder)));
     }
 
     // One note, one program: when this folder's note is open already, that instance shows it and this
@@ -98,24 +99,25 @@ int main(int argc, char *argv[]) {
 
     // The window set, in its fixed order; each lives until the program ends.
     const std::shared_ptr<GlobalHotKey::Backend> hotKeys = GlobalHotKey::Backend::system();
-    TForm1 form1(folder, hotKeys);
-    application.setMainWindow(&form1);
-    TForm2 form2(form1.noteArea(), folder);
-    form2.followHotKeyLimitation(hotKeys->limitation());
-    TForm3 form3;
-    TDeleteask deleteAsk(form1.noteArea());
-    form1.setWindows(&form2, &form3, &deleteAsk);
+    NoteWindow noteWindow(folder, hotKeys);
+    application.setMainWindow(&noteWindow);
+    OptionsDialog options(noteWindow.noteArea(), folder);
+    options.followHotKeyLimitation(hotKeys->limitation());
+    AboutDialog about;
+    ClearNoteDialog clearNoteDialog(noteWindow.noteArea());
+    noteWindow.setWindows(&options, &about, &clearNoteDialog);
 
     // A later start shows the note as the show command does, and brings it forward even when it is on
     // screen already.
-    QObject::connect(&instance, &SingleInstance::showRequested, &form1, [&form1](const QByteArray &id) {
-        prepareActivation(&form1, id);
-        form1.fisHotKey1HotKey();
-        bringForward(&form1, id);
-    });
+    QObject::connect(&instance, &SingleInstance::showRequested, &noteWindow,
+                     [&noteWindow](const QByteArray &id) {
+                         prepareActivation(&noteWindow, id);
+                         noteWindow.showNote();
+                         bringForward(&noteWindow, id);
+                     });
     // The OK restart: the successor must find the folder free, and when it cannot be started this
     // instance goes on holding it.
-    form2.setProgramStarter([&instance](const QString &program) {
+    options.setProgramStarter([&instance](const QString &program) {
         instance.release();
         if (QProcess::startDetached(program, {}))
             return true;
@@ -124,11 +126,11 @@ int main(int argc, char *argv[]) {
         return false;
     });
 
-    s_noteWindow = &form1;
+    s_noteWindow = &noteWindow;
     std::atexit(saveNoteOnAbruptExit);
 
-    form1.show();
-    form1.activateWindow();
+    noteWindow.show();
+    noteWindow.activateWindow();
     // A request to end that came while the start-up error message was open ended the program already.
     const int status = application.exec();
     s_noteWindow = nullptr; // an orderly end has saved what it should

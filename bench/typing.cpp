@@ -9,11 +9,11 @@
 //       its runs, less the millisecond. The autosave's longest wait is 2 s instead of 30 s, so that
 //       autosaves fall within the typing (which never pauses long enough for the 2 s rule).
 //       Prints "typingstall <ms>", "typingsaves <count>" and "typinghints <count>" per counted round.
-#include "about/AboutWindow.h"
-#include "note/Deleteaskdlg.h"
+#include "about/AboutDialog.h"
+#include "note/ClearNoteDialog.h"
 #include "note/NoteSaver.h"
-#include "note/QuilletWindow.h"
-#include "options/OptionsWindow.h"
+#include "note/NoteWindow.h"
+#include "options/OptionsDialog.h"
 #include "platform/core/Error.h"
 #include "platform/desktop/Accessible.h"
 #include "platform/desktop/Application.h"
@@ -48,10 +48,10 @@ struct Round {
     int hints = 0;
 };
 
-Round typeFor(TForm1 &form, int seconds) {
+Round typeFor(NoteWindow &form, int seconds) {
     auto *area = form.noteArea();
-    auto *saver = form.findChild<NoteSaver *>(QStringLiteral("NoteSaver"));
-    auto *tray = form.findChild<TrayIcon *>(QStringLiteral("CoolTrayIcon1"));
+    auto *saver = form.findChild<NoteSaver *>(QStringLiteral("noteSaver"));
+    auto *tray = form.findChild<TrayIcon *>(QStringLiteral("trayIcon"));
     if (!saver || !tray)
         throw Error(QStringLiteral("the note window has no saver or no tray icon"));
     Round round;
@@ -130,22 +130,22 @@ int run(const QString &folder, const QString &note, int seconds, int rounds) {
         throw Error(QStringLiteral("cannot write the settings"));
     settings.close();
 
-    TForm1 form1(folder + u'/', GlobalHotKey::Backend::system());
-    application.setMainWindow(&form1);
-    TForm2 form2(form1.noteArea(), folder + u'/');
-    TForm3 form3;
-    TDeleteask deleteAsk(form1.noteArea());
-    form1.setWindows(&form2, &form3, &deleteAsk);
-    form1.show();
-    form1.activateWindow();
+    NoteWindow noteWindow(folder + u'/', GlobalHotKey::Backend::system());
+    application.setMainWindow(&noteWindow);
+    OptionsDialog options(noteWindow.noteArea(), folder + u'/');
+    AboutDialog about;
+    ClearNoteDialog clearNoteDialog(noteWindow.noteArea());
+    noteWindow.setWindows(&options, &about, &clearNoteDialog);
+    noteWindow.show();
+    noteWindow.activateWindow();
     QCoreApplication::processEvents();
     if (!errors.isEmpty())
         throw Error(errors.join(u'\n'));
-    if (auto *longest = form1.findChild<QTimer *>(QStringLiteral("AutosaveLongestTimer")))
+    if (auto *longest = noteWindow.findChild<QTimer *>(QStringLiteral("autosaveLongestTimer")))
         longest->setInterval(2000);
 
     for (int i = 0; i < rounds; ++i) {
-        const Round round = typeFor(form1, seconds);
+        const Round round = typeFor(noteWindow, seconds);
         if (!errors.isEmpty())
             throw Error(errors.join(u'\n'));
         if (round.saves == 0 || round.hints == 0)

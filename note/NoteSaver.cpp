@@ -4,6 +4,7 @@
 #include <QFileInfo>
 
 #include <cstdio>
+#include <exception>
 
 #include <sys/resource.h>
 #include <sys/syscall.h>
@@ -31,10 +32,15 @@ NoteSaver::~NoteSaver() {
     m_worker.waitForDone();
 }
 
-void NoteSaver::noteRead(const FileStamp &stamp) {
+void NoteSaver::noteRead(const NoteFileState &stamp) {
     const std::lock_guard lock(m_writing);
     m_stamp = stamp;
     m_known = true;
+}
+
+void NoteSaver::noteShown(quint64 revision) {
+    const std::lock_guard lock(m_writing);
+    m_shownRevision = revision;
 }
 
 // The note file by its spelling, or the file it names (through a link, another spelling of the folder).
@@ -46,17 +52,47 @@ bool NoteSaver::isNoteFile(const QString &path) const {
 }
 
 bool NoteSaver::save(const QString &path, const Note &note) {
-    const std::lock_guard lock(m_writing);
+    QString message;
+    bool noteFile = false;
+    std::exception_ptr failure;
+    {
+        const std::lock_guard lock(m_writing);
+        try {
+            noteFile = saveNow(path, note, message);
+        } catch (...) {
+            failure = std::current_exception();
+        }
+    }
+    // Told with the lock released: a message box runs an event loop, which may ask for another save.
+    if (!message.isEmpty()) {
+        std::fprintf(stderr, "Blotwick: %s.\n", qPrintable(message));
+        emit keptAside(message);
+    }
+    if (failure)
+        std::rethrow_exception(failure);
+    return noteFile;
+}
+
+bool NoteSaver::saveNow(const QString &path, const Note &note, QString &message) {
     bool noteFile = isNoteFile(path);
     // Only a file: a folder in the way is no note, and the save reports it as the write fails.
-    if (noteFile && !m_known && QFileInfo(m_path).isFile()) {
-        const QString aside = moveUnreadNoteAside(m_path);
-        std::fprintf(
-            stderr, "Blotwick: %s could not be read, so it was kept as %s before the note was saved.\n",
-            qPrintable(QDir::toNativeSeparators(m_path)), qPrintable(QDir::toNativeSeparators(aside)));
+    if (noteFile && QFileInfo(m_path).isFile()) {
+        if (!m_known) {
+            // Nothing typed: the note the program could not read stays as it is.
+            if (note.revision <= m_shownRevision)
+                return true;
+            const QString aside = moveUnreadNoteAside(m_path);
+            message = QStringLiteral("%1 could not be read, so it was kept as %2 before the note was saved")
+                          .arg(QDir::toNativeSeparators(m_path), QDir::toNativeSeparators(aside));
+        } else if (!noteFileUnchanged(m_path, m_stamp)) {
+            const QString aside = moveChangedNoteAside(m_path);
+            message = QStringLiteral("%1 was changed by another program, so it was kept as %2 before the "
+                                     "note was saved")
+                          .arg(QDir::toNativeSeparators(m_path), QDir::toNativeSeparators(aside));
+        }
     }
-    const FileStamp written = m_write(path, note, NoteSave::Explicit);
-    noteFile = noteFile || written.sameFile(FileStamp::ofPath(m_path));
+    const NoteFileState written = m_write(path, note, NoteSave::Explicit);
+    noteFile = noteFile || written.stamp.sameFile(FileStamp::ofPath(m_path));
     if (noteFile) {
         m_stamp = written;
         m_known = true;
@@ -70,7 +106,7 @@ bool NoteSaver::autosaveNow(const Note &note) {
     if (note.revision <= m_savedRevision)
         return true;
     // Also a file that was never read: m_stamp then says there is none.
-    if (FileStamp::ofPath(m_path) != m_stamp)
+    if (!noteFileUnchanged(m_path, m_stamp))
         return false;
     try {
         m_stamp = m_write(m_path, note, NoteSave::Autosave);

@@ -25,8 +25,8 @@ public:
     };
 
     // How a note is written: writeNoteFile(), unless a test watches the order of the writes. Returns
-    // the stamp of the file written.
-    using Writer = std::function<FileStamp(const QString &path, const Note &note, NoteSave mode)>;
+    // the state of the file written.
+    using Writer = std::function<NoteFileState(const QString &path, const Note &note, NoteSave mode)>;
 
     // path: the note file. The file is taken to be absent until noteRead() says otherwise.
     explicit NoteSaver(QString path, QObject *parent = nullptr);
@@ -34,14 +34,21 @@ public:
     // Waits for the work in hand.
     ~NoteSaver() override;
 
-    // The note file was just read, and looked like `stamp` then: an autosave overwrites it only as it
-    // stood then, or as this saver last wrote it.
-    void noteRead(const FileStamp &stamp);
+    // The note file was just read, and looked like `stamp` then: a save overwrites it only as it stood
+    // then, or as this saver last wrote it.
+    void noteRead(const NoteFileState &stamp);
+    // The note area shows what it started with (the note read, or the welcome where there was none or
+    // it could not be read) at `revision`: a note of that revision holds nothing the user typed. Until
+    // then, no note does.
+    void noteShown(quint64 revision);
 
     // Writes the note to `path` now, once a running autosave is done; Error as writeNoteFile throws it.
     // Until the note file has been read or written here, a file found there is one the program could not
-    // read: it is first moved aside (moveUnreadNoteAside), and when that fails, nothing is written.
-    // Returns whether `path` is the note file (by what it names, not how it is spelt).
+    // read: while the note holds nothing typed, nothing is written at all; otherwise the file is first
+    // moved aside (moveUnreadNoteAside), and when that fails, nothing is written. A note file that
+    // another program changed since it was read or written here is moved aside the same way
+    // (moveChangedNoteAside). Each move is told through keptAside(). Returns whether `path` is the note
+    // file (by what it names, not how it is spelt).
     bool save(const QString &path, const Note &note);
     // Writes the note to the note file on the worker thread, then emits autosaved(). It writes nothing
     // when a newer note was saved meanwhile, when another program changed the file since it was read or
@@ -53,12 +60,17 @@ public:
     void wait();
 
 signals:
+    // A note file was moved aside before a save, for the reason the message gives; after the save
+    // was tried, whether it then worked or not. On the thread that asked for the save.
+    void keptAside(const QString &message);
     // written: the file now holds the note of `revision` (or a newer one).
     void autosaved(quint64 revision, bool written);
     void counted(quint64 revision, qsizetype bytes);
 
 private:
     bool isNoteFile(const QString &path) const;
+    // save() under m_writing; `message` gets what keptAside() is to say.
+    bool saveNow(const QString &path, const Note &note, QString &message);
 
     void run(std::function<void()> job);
     // Writes under m_writing; the note of a newer revision may already be on disk.
@@ -68,10 +80,11 @@ private:
     const Writer m_write;
     std::mutex m_writing; // held while the file is written, and guards what follows
     // What the file looked like when this program last read or wrote it.
-    FileStamp m_stamp;
+    NoteFileState m_stamp;
     // The file at m_path holds a note this program read or wrote; before that, it may hold one it could
     // not read.
     bool m_known = false;
-    quint64 m_savedRevision = 0; // the newest note written to the note file
+    quint64 m_savedRevision = 0;           // the newest note written to the note file
+    quint64 m_shownRevision = ~quint64(0); // the newest note with nothing typed
     QThreadPool m_worker;
 };

@@ -7,11 +7,14 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QStringEncoder>
 
 #include <cerrno>
 #include <cstring>
 #include <utility>
+
+#include <unistd.h>
 
 namespace {
 
@@ -59,6 +62,40 @@ template <typename Sink> void encodeInPieces(const QString &text, const NoteEnco
         at += length;
     }
 }
+
+// A 64-bit digest of a file's bytes that is the same however they are cut into pieces: they are taken
+// in blocks of a fixed size, each hashed with the digest so far as its seed. Not for adversaries: it
+// tells this program's own file from one another program wrote.
+class ByteDigest {
+public:
+    void add(QByteArrayView bytes) {
+        m_size += bytes.size();
+        while (!bytes.isEmpty()) {
+            if (m_pending.isEmpty() && bytes.size() >= Block) {
+                m_value = qHashBits(bytes.data(), Block, m_value);
+                bytes = bytes.sliced(Block);
+                continue;
+            }
+            const qsizetype take = qMin(Block - m_pending.size(), bytes.size());
+            m_pending.append(bytes.first(take));
+            bytes = bytes.sliced(take);
+            if (m_pending.size() == Block) {
+                m_value = qHashBits(m_pending.constData(), Block, m_value);
+                m_pending.clear();
+            }
+        }
+    }
+    quint64 result() const {
+        const size_t tail = qHashBits(m_pending.constData(), size_t(m_pending.size()), m_value);
+        return quint64(qHashMulti(tail, m_size));
+    }
+
+private:
+    static constexpr qsizetype Block = 64 * 1024;
+    QByteArray m_pending;
+    size_t m_value = 0x9e3779b97f4a7c15u;
+    qint64 m_size = 0;
+};
 
 Error openError(const QString &path, const QString &cause) {
     return Error(QCoreApplication::translate("NoteFile", "Cannot open file \"%1\". %2").arg(path, cause));
@@ -131,18 +168,26 @@ LoadedNote decodeNote(QByteArray bytes, quint8 charset) {
     const CodePage codePage = CodePage::forCharset(charset);
     const TextEncoding encoding = detectEncoding(normalised);
     return {decodeText(normalised, encoding, codePage),
-            encoding == TextEncoding::Legacy ? NoteEncoding::legacy(codePage) : NoteEncoding(), FileStamp()};
+            encoding == TextEncoding::Legacy ? NoteEncoding::legacy(codePage) : NoteEncoding(),
+            {}};
 }
 
-LoadedNote readNoteFile(const QString &path, quint8 charset) {
-    if (QFileInfo(path).isDir())
-        throw openError(path, qt_error_string(EISDIR));
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+namespace {
+
+// Reads the file, up to NoteCapacity + 1 bytes; `stamp` gets its stamp from before the read.
+QByteArray readNoteBytes(const QString &path, FileStamp *stamp) {
+    QString cause;
+    const int handle = openRegularFile(path, &cause);
+    if (handle < 0)
+        throw openError(path, cause);
+    QFile file;
+    if (!file.open(handle, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(handle);
         throw openError(path, file.errorString());
+    }
     // Stamped before the read: a file changed while it is read then differs from its stamp, and is
     // left alone by the autosave rather than replaced by the part that was read.
-    const FileStamp stamp = FileStamp::ofHandle(file.handle());
+    *stamp = FileStamp::ofHandle(file.handle());
     if (file.size() > NoteCapacity)
         throw Error(QCoreApplication::translate("NoteFile", "Text exceeds memo capacity"));
 
@@ -163,13 +208,59 @@ LoadedNote readNoteFile(const QString &path, quint8 charset) {
         if (got == 0)
             break;
     }
+    return bytes;
+}
+
+quint64 digestOf(QByteArrayView bytes) {
+    ByteDigest digest;
+    digest.add(bytes);
+    return digest.result();
+}
+
+QString moveNoteAside(const QString &path, const QString &suffix) {
+    constexpr int MostAside = 999;
+    QString aside = path + suffix;
+    for (int n = 2;; ++n) {
+        const int error = renameWithoutReplacing(path, aside);
+        if (error == 0)
+            return aside;
+        if (error != EEXIST || n > MostAside)
+            throw Error(QCoreApplication::translate("NoteFile", "Cannot create file \"%1\". %2")
+                            .arg(aside, qt_error_string(error)));
+        aside = path + suffix + QStringLiteral("-%1").arg(n);
+    }
+}
+
+} // namespace
+
+LoadedNote readNoteFile(const QString &path, quint8 charset) {
+    FileStamp stamp;
+    QByteArray bytes = readNoteBytes(path, &stamp);
+    const quint64 digest = digestOf(bytes);
     LoadedNote note = decodeNote(std::move(bytes), charset);
-    note.stamp = stamp;
+    note.stamp = {stamp, digest};
     return note;
 }
 
-FileStamp writeNoteFile(const QString &path, const QString &text, const NoteEncoding &encoding, NoteSave mode,
-                        NewNoteFile newFile) {
+bool noteFileUnchanged(const QString &path, NoteFileState &known) {
+    const FileStamp now = FileStamp::ofPath(path);
+    if (now == known.stamp)
+        return true;
+    if (!now.exists || !known.stamp.exists || now.size != known.stamp.size)
+        return false;
+    FileStamp read;
+    try {
+        if (digestOf(readNoteBytes(path, &read)) != known.digest)
+            return false;
+    } catch (const Error &) {
+        return false;
+    }
+    known.stamp = read;
+    return true;
+}
+
+NoteFileState writeNoteFile(const QString &path, const QString &text, const NoteEncoding &encoding,
+                            NoteSave mode, NewNoteFile newFile) {
     // What the next start could not read is never written: the note on disk stays the one it can.
     if (noteFileSize(text, encoding) > NoteCapacity)
         throw Error(QCoreApplication::translate("NoteFile", "Text exceeds memo capacity"));
@@ -183,26 +274,22 @@ FileStamp writeNoteFile(const QString &path, const QString &text, const NoteEnco
             QCoreApplication::translate("NoteFile", "Cannot create file \"%1\". %2").arg(path, file.cause()));
     bool written = true;
     QByteArray piece;
+    ByteDigest digest;
     encodeInPieces(text, savedEncoding(text, encoding), [&](QByteArrayView encoded) {
         piece.clear();
         appendWithCrLf(piece, encoded);
+        digest.add(piece);
         written = written && file.write(piece);
     });
     if (!written || !file.commit())
         throw Error(QCoreApplication::translate("NoteFile", "Stream write error"));
-    return file.written();
+    return {file.written(), digest.result()};
 }
 
 QString moveUnreadNoteAside(const QString &path) {
-    constexpr int MostAside = 999;
-    QString aside = path + QStringLiteral(".unread");
-    for (int n = 2;; ++n) {
-        const int error = renameWithoutReplacing(path, aside);
-        if (error == 0)
-            return aside;
-        if (error != EEXIST || n > MostAside)
-            throw Error(QCoreApplication::translate("NoteFile", "Cannot create file \"%1\". %2")
-                            .arg(aside, qt_error_string(error)));
-        aside = path + QStringLiteral(".unread-%1").arg(n);
-    }
+    return moveNoteAside(path, QStringLiteral(".unread"));
+}
+
+QString moveChangedNoteAside(const QString &path) {
+    return moveNoteAside(path, QStringLiteral(".changed"));
 }

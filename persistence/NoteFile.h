@@ -40,11 +40,21 @@ private:
     CodePage m_codePage;
 };
 
+// The note file as this program last read or wrote it: its stamp, and a digest of its bytes, which tells
+// a file that was only touched (its rights changed, a link added, an inode renumbered by a FAT or exFAT
+// driver) from one whose bytes another program changed.
+struct NoteFileState {
+    FileStamp stamp;
+    quint64 digest = 0;
+
+    bool operator==(const NoteFileState &) const = default;
+};
+
 struct LoadedNote {
     QString text;
     NoteEncoding encoding;
-    // The file as it was when it was read, taken from the descriptor read from.
-    FileStamp stamp;
+    // The file as it was when it was read, its stamp taken from the descriptor read from.
+    NoteFileState stamp;
 };
 
 // Which saves may fall back to writing the file in place (see WholeFile).
@@ -80,18 +90,27 @@ LoadedNote readNoteFile(const QString &path, quint8 charset);
 NoteEncoding savedEncoding(const QString &text, const NoteEncoding &encoding);
 
 // Writes the note text ('\n' becomes CR LF) in savedEncoding(), so that a failure leaves the previous
-// file whole, and returns the stamp of the file written. Throws Error("Text exceeds memo capacity") and
+// file whole, and returns the state of the file written. Throws Error("Text exceeds memo capacity") and
 // writes nothing when the file would be larger than NoteCapacity (no load could take it back), Error(
 // "Cannot create file \"<path>\". <cause>") when the file cannot be created or opened, Error("Stream
 // write error") when writing its bytes fails.
-FileStamp writeNoteFile(const QString &path, const QString &text, const NoteEncoding &encoding,
-                        NoteSave mode = NoteSave::Explicit, NewNoteFile newFile = NewNoteFile::Shared);
+NoteFileState writeNoteFile(const QString &path, const QString &text, const NoteEncoding &encoding,
+                            NoteSave mode = NoteSave::Explicit, NewNoteFile newFile = NewNoteFile::Shared);
 
 // Moves a note file that could not be read out of the way of the next save, beside it and with its
 // bytes and rights: to "<path>.unread", or "<path>.unread-2", "-3"... where that name is taken. Returns
 // the new path. Throws Error("Cannot create file \"<new path>\". <cause>") when it cannot be moved;
 // the file then stays where it is.
 QString moveUnreadNoteAside(const QString &path);
+
+// Moves a note file that another program changed since this one read or wrote it out of the way of
+// the save that would write over it, as moveUnreadNoteAside does: to "<path>.changed", "-2", "-3"...
+QString moveChangedNoteAside(const QString &path);
+
+// Whether the file at `path` is still the one `known` describes: the same stamp, or, where only the
+// stamp moved, the same bytes (read again only when the size is the same). Where only the stamp moved,
+// `known` takes the new one, so the file is not read again for it. A file that came or went is a change.
+bool noteFileUnchanged(const QString &path, NoteFileState &known);
 
 // The bytes writeNoteFile writes for a note text.
 QByteArray encodeNote(const QString &text, const NoteEncoding &encoding);

@@ -2,10 +2,69 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="cs">
 <context>
+    <name>AboutDialog</name>
+    <message>
+        <source>Blotwick - About</source>
+        <translation>O aplikaci Blotwick</translation>
+    </message>
+    <message>
+        <source>Website: www.blotwick.org</source>
+        <translation>Web: www.blotwick.org</translation>
+    </message>
+    <message>
+        <source>E-mail: support@blotwick.org</source>
+        <translation>E-mail: support@blotwick.org</translation>
+    </message>
+    <message>
+        <source>Freeware: give it away free of charge, unchanged.</source>
+        <translation>Freeware: šiřte zdarma a beze změn.</translation>
+    </message>
+    <message>
+        <source>Latest version of Blotwick:</source>
+        <translation>Nejnovější verze:</translation>
+    </message>
+    <message>
+        <source>Check</source>
+        <extracomment>A link: asks the web site for the latest version</extracomment>
+        <translation>Zjistit</translation>
+    </message>
+    <message>
+        <source>Version 1.0.1</source>
+        <translation>Verze 1.0.1</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Invalid address of the update server: &quot;%1&quot;</source>
+        <translation>Neplatná adresa aktualizačního serveru: „%1“</translation>
+    </message>
+    <message>
+        <source>Please wait...</source>
+        <translation>Čekejte prosím...</translation>
+    </message>
+</context>
+<context>
     <name>Application</name>
     <message>
         <source>Unknown error</source>
         <translation>Neznámá chyba</translation>
+    </message>
+</context>
+<context>
+    <name>ClearNoteDialog</name>
+    <message>
+        <source>Do you really want to proceed? The data cannot be recovered if you click Yes.</source>
+        <translation>Opravdu chcete pokračovat? Po klepnutí na Ano data nepůjde obnovit.</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Ano</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>&amp;Ne</translation>
     </message>
 </context>
 <context>
@@ -198,6 +257,14 @@
         <extracomment>%1 lists the hotkeys the desktop bound to other keys (&quot;show Ctrl+Alt+M&quot;), %2 is where they are set.</extracomment>
         <translation>Klávesy prostředí: %1 (nastaveno v %2).</translation>
     </message>
+    <message>
+        <source>Hotkeys work only while Blotwick has the focus: the desktop did not answer.</source>
+        <translation>Zkratky fungují jen, když má Blotwick fokus: prostředí neodpovědělo.</translation>
+    </message>
+    <message>
+        <source>Hotkeys work only while Blotwick has the focus: the desktop ended their session.</source>
+        <translation>Zkratky fungují jen, když má Blotwick fokus: prostředí ukončilo jejich sezení.</translation>
+    </message>
 </context>
 <context>
     <name>HttpClient</name>
@@ -230,52 +297,7 @@
     </message>
 </context>
 <context>
-    <name>ProfileFile</name>
-    <message>
-        <source>Unable to write to %1</source>
-        <translation>Do %1 nelze zapisovat</translation>
-    </message>
-</context>
-<context>
-    <name>StartUpEntry</name>
-    <message>
-        <source>Starting the program at log-on is not available on this system</source>
-        <translation>Spouštění programu po přihlášení není v tomto systému k dispozici</translation>
-    </message>
-    <message>
-        <source>Unable to write to %1</source>
-        <translation>Do %1 nelze zapisovat</translation>
-    </message>
-    <message>
-        <source>Unable to delete %1</source>
-        <translation>%1 nelze smazat</translation>
-    </message>
-</context>
-<context>
-    <name>TDeleteask</name>
-    <message>
-        <source>Blotwick</source>
-        <translation>Blotwick</translation>
-    </message>
-    <message>
-        <source>Do you really want to proceed? The data cannot be recovered if you click Yes.</source>
-        <translation>Opravdu chcete pokračovat? Po klepnutí na Ano data nepůjde obnovit.</translation>
-    </message>
-    <message>
-        <source>Yes</source>
-        <translation>Ano</translation>
-    </message>
-    <message>
-        <source>&amp;No</source>
-        <translation>&amp;Ne</translation>
-    </message>
-</context>
-<context>
-    <name>TForm1</name>
-    <message>
-        <source>Blotwick</source>
-        <translation>Blotwick</translation>
-    </message>
+    <name>NoteWindow</name>
     <message>
         <source>Keyboard shortcut: Esc</source>
         <translation>Klávesová zkratka: Esc</translation>
@@ -312,9 +334,96 @@
         <source>Note</source>
         <translation>Poznámka</translation>
     </message>
+    <message>
+        <source>Save as...</source>
+        <translation>Uložit jako...</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Ukončit</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Volby</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>O aplikaci</translation>
+    </message>
+    <message>
+        <source>Show the note</source>
+        <translation>Zobrazit poznámku</translation>
+    </message>
+    <message>
+        <source>Hide the note</source>
+        <translation>Skrýt poznámku</translation>
+    </message>
+    <message>
+        <source>Welcome to Blotwick. To get you started, here&apos;s 
+how it works:
+
+Blotwick is a quick noting program that allows you 
+to store notes quickly and easily with just one click of 
+your mouse.
+You can go into the menu by right-clicking on 
+Blotwicks icon.
+In this new version, the design has changed some 
+major and minor features has been added or 
+corrected. To view a complete list, check the version 
+history on http://www.blotwick.org.
+
+Thank you for using Blotwick!
+
+Tip: To delete this text and to start using Blotwick, 
+press 
+the delete button:
+
+Tip: to hide Blotwick, you can always press ESC.
+
+
+</source>
+        <extracomment>The note at the first start. Its lines are broken by hand, at about 50 characters; &quot;the delete button&quot; is the Delete link below the note.</extracomment>
+        <translation>Vítejte v Blotwicku! Takhle to funguje:
+
+Blotwick je program na rychlé poznámky, se kterým si
+poznámky uložíte rychle a snadno jediným kliknutím
+myši.
+Nabídku otevřete klepnutím pravým tlačítkem na ikonu
+Blotwicku.
+V této nové verzi se změnil vzhled a přibyly nebo se
+opravily větší i menší funkce. Úplný seznam najdete
+v historii verzí na http://www.blotwick.org.
+
+Děkujeme, že používáte Blotwick!
+
+Tip: Chcete-li tento text smazat a začít Blotwick
+používat, klepněte na
+„Smazat“:
+
+Tip: Blotwick kdykoli skryjete klávesou Esc.
+
+
+</translation>
+    </message>
+    <message>
+        <source>Text files (*.txt)</source>
+        <translation>Textové soubory (*.txt)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Všechny soubory (*)</translation>
+    </message>
+    <message>
+        <source>Save as</source>
+        <translation>Uložit jako</translation>
+    </message>
+    <message>
+        <source>Blotwick remembering %1 characters.</source>
+        <translation>Blotwick si pamatuje znaků: %1.</translation>
+    </message>
 </context>
 <context>
-    <name>TForm2</name>
+    <name>OptionsDialog</name>
     <message>
         <source>Blotwick - Options</source>
         <translation>Blotwick - Volby</translation>
@@ -345,10 +454,12 @@
     </message>
     <message>
         <source>Enable</source>
+        <extracomment>Turns on the function it belongs to: start at log-on, or a hotkey</extracomment>
         <translation>Zapnout</translation>
     </message>
     <message>
         <source>Disable</source>
+        <extracomment>Turns off start at log-on</extracomment>
         <translation>Vypnout</translation>
     </message>
     <message>
@@ -379,48 +490,54 @@
         <source>The hotkeys allows you to show or hide Blotwick in other programs - even if Blotwick is minimized.</source>
         <translation>Zkratky zobrazí či skryjí Blotwick z jiných programů, i když je minimalizovaný.</translation>
     </message>
+    <message>
+        <source>Enable show hotkey</source>
+        <translation>Zapnout zkratku pro zobrazení</translation>
+    </message>
+    <message>
+        <source>Enable hide hotkey</source>
+        <translation>Zapnout zkratku pro skrytí</translation>
+    </message>
+    <message>
+        <source>Start at log-on is on</source>
+        <translation>Spouštění po přihlášení je zapnuto</translation>
+    </message>
+    <message>
+        <source>Start at log-on is off</source>
+        <translation>Spouštění po přihlášení je vypnuto</translation>
+    </message>
+    <message>
+        <source>Unable to start %1</source>
+        <translation>%1 nelze spustit</translation>
+    </message>
 </context>
 <context>
-    <name>TForm3</name>
+    <name>ProfileFile</name>
     <message>
-        <source>Blotwick - About</source>
-        <translation>O aplikaci Blotwick</translation>
+        <source>Unable to write to %1</source>
+        <translation>Do %1 nelze zapisovat</translation>
+    </message>
+</context>
+<context>
+    <name>StartUpEntry</name>
+    <message>
+        <source>Starting the program at log-on is not available on this system</source>
+        <translation>Spouštění programu po přihlášení není v tomto systému k dispozici</translation>
     </message>
     <message>
-        <source>Blotwick</source>
-        <translation>Blotwick</translation>
+        <source>Unable to write to %1</source>
+        <translation>Do %1 nelze zapisovat</translation>
     </message>
     <message>
-        <source>Blotwick Software</source>
-        <translation>Blotwick Software</translation>
+        <source>Unable to delete %1</source>
+        <translation>%1 nelze smazat</translation>
     </message>
+</context>
+<context>
+    <name>WholeFile</name>
     <message>
-        <source>Website: www.blotwick.org</source>
-        <translation>Web: www.blotwick.org</translation>
-    </message>
-    <message>
-        <source>E-mail: support@blotwick.org</source>
-        <translation>E-mail: support@blotwick.org</translation>
-    </message>
-    <message>
-        <source>Freeware: give it away free of charge, unchanged.</source>
-        <translation>Freeware: šiřte zdarma a beze změn.</translation>
-    </message>
-    <message>
-        <source>Latest version of Blotwick:</source>
-        <translation>Nejnovější verze:</translation>
-    </message>
-    <message>
-        <source>Check</source>
-        <translation>Zjistit</translation>
-    </message>
-    <message>
-        <source>Version 1.0.1</source>
-        <translation>Verze 1.0.1</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
+        <source>Not a regular file</source>
+        <translation>Není běžný soubor</translation>
     </message>
 </context>
 </TS>

@@ -2,10 +2,69 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
+    <name>AboutDialog</name>
+    <message>
+        <source>Blotwick - About</source>
+        <translation>Über Blotwick</translation>
+    </message>
+    <message>
+        <source>Website: www.blotwick.org</source>
+        <translation>Website: www.blotwick.org</translation>
+    </message>
+    <message>
+        <source>E-mail: support@blotwick.org</source>
+        <translation>E-Mail: support@blotwick.org</translation>
+    </message>
+    <message>
+        <source>Freeware: give it away free of charge, unchanged.</source>
+        <translation>Freeware: kostenlos und unverändert weitergeben.</translation>
+    </message>
+    <message>
+        <source>Latest version of Blotwick:</source>
+        <translation>Neueste Version:</translation>
+    </message>
+    <message>
+        <source>Check</source>
+        <extracomment>A link: asks the web site for the latest version</extracomment>
+        <translation>Prüfen</translation>
+    </message>
+    <message>
+        <source>Version 1.0.1</source>
+        <translation>Version 1.0.1</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Invalid address of the update server: &quot;%1&quot;</source>
+        <translation>Ungültige Adresse des Aktualisierungsservers: „%1“</translation>
+    </message>
+    <message>
+        <source>Please wait...</source>
+        <translation>Bitte warten...</translation>
+    </message>
+</context>
+<context>
     <name>Application</name>
     <message>
         <source>Unknown error</source>
         <translation>Unbekannter Fehler</translation>
+    </message>
+</context>
+<context>
+    <name>ClearNoteDialog</name>
+    <message>
+        <source>Do you really want to proceed? The data cannot be recovered if you click Yes.</source>
+        <translation>Wirklich fortfahren? Die Daten lassen sich nicht wiederherstellen, wenn Sie auf „Ja“ klicken.</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>&amp;Nein</translation>
     </message>
 </context>
 <context>
@@ -198,6 +257,14 @@
         <extracomment>%1 lists the hotkeys the desktop bound to other keys (&quot;show Ctrl+Alt+M&quot;), %2 is where they are set.</extracomment>
         <translation>Tasten der Arbeitsumgebung: %1 (festgelegt in %2).</translation>
     </message>
+    <message>
+        <source>Hotkeys work only while Blotwick has the focus: the desktop did not answer.</source>
+        <translation>Hotkeys wirken nur, solange Blotwick den Fokus hat: die Arbeitsumgebung hat nicht geantwortet.</translation>
+    </message>
+    <message>
+        <source>Hotkeys work only while Blotwick has the focus: the desktop ended their session.</source>
+        <translation>Hotkeys wirken nur, solange Blotwick den Fokus hat: die Arbeitsumgebung hat ihre Sitzung beendet.</translation>
+    </message>
 </context>
 <context>
     <name>HttpClient</name>
@@ -230,52 +297,7 @@
     </message>
 </context>
 <context>
-    <name>ProfileFile</name>
-    <message>
-        <source>Unable to write to %1</source>
-        <translation>In %1 kann nicht geschrieben werden</translation>
-    </message>
-</context>
-<context>
-    <name>StartUpEntry</name>
-    <message>
-        <source>Starting the program at log-on is not available on this system</source>
-        <translation>Der Start des Programms bei der Anmeldung ist auf diesem System nicht verfügbar</translation>
-    </message>
-    <message>
-        <source>Unable to write to %1</source>
-        <translation>In %1 kann nicht geschrieben werden</translation>
-    </message>
-    <message>
-        <source>Unable to delete %1</source>
-        <translation>%1 kann nicht gelöscht werden</translation>
-    </message>
-</context>
-<context>
-    <name>TDeleteask</name>
-    <message>
-        <source>Blotwick</source>
-        <translation>Blotwick</translation>
-    </message>
-    <message>
-        <source>Do you really want to proceed? The data cannot be recovered if you click Yes.</source>
-        <translation>Wirklich fortfahren? Die Daten lassen sich nicht wiederherstellen, wenn Sie auf „Ja“ klicken.</translation>
-    </message>
-    <message>
-        <source>Yes</source>
-        <translation>Ja</translation>
-    </message>
-    <message>
-        <source>&amp;No</source>
-        <translation>&amp;Nein</translation>
-    </message>
-</context>
-<context>
-    <name>TForm1</name>
-    <message>
-        <source>Blotwick</source>
-        <translation>Blotwick</translation>
-    </message>
+    <name>NoteWindow</name>
     <message>
         <source>Keyboard shortcut: Esc</source>
         <translation>Tastenkürzel: Esc</translation>
@@ -312,9 +334,97 @@
         <source>Note</source>
         <translation>Notiz</translation>
     </message>
+    <message>
+        <source>Save as...</source>
+        <translation>Speichern unter...</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Optionen</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Über</translation>
+    </message>
+    <message>
+        <source>Show the note</source>
+        <translation>Notiz anzeigen</translation>
+    </message>
+    <message>
+        <source>Hide the note</source>
+        <translation>Notiz ausblenden</translation>
+    </message>
+    <message>
+        <source>Welcome to Blotwick. To get you started, here&apos;s 
+how it works:
+
+Blotwick is a quick noting program that allows you 
+to store notes quickly and easily with just one click of 
+your mouse.
+You can go into the menu by right-clicking on 
+Blotwicks icon.
+In this new version, the design has changed some 
+major and minor features has been added or 
+corrected. To view a complete list, check the version 
+history on http://www.blotwick.org.
+
+Thank you for using Blotwick!
+
+Tip: To delete this text and to start using Blotwick, 
+press 
+the delete button:
+
+Tip: to hide Blotwick, you can always press ESC.
+
+
+</source>
+        <extracomment>The note at the first start. Its lines are broken by hand, at about 50 characters; &quot;the delete button&quot; is the Delete link below the note.</extracomment>
+        <translation>Willkommen bei Blotwick! So funktioniert es:
+
+Blotwick ist ein Programm für schnelle Notizen: Mit
+nur einem Mausklick halten Sie Notizen schnell und
+einfach fest.
+Das Menü öffnen Sie mit einem Rechtsklick auf das
+Symbol von Blotwick.
+In dieser neuen Version hat sich das Aussehen
+geändert, und große wie kleine Funktionen sind neu
+oder verbessert. Die vollständige Liste steht in der
+Versionsgeschichte auf http://www.blotwick.org.
+
+Danke, dass Sie Blotwick verwenden!
+
+Tipp: Um diesen Text zu löschen und Blotwick zu
+benutzen, klicken Sie auf
+„Löschen“:
+
+Tipp: Mit Esc blenden Sie Blotwick jederzeit aus.
+
+
+</translation>
+    </message>
+    <message>
+        <source>Text files (*.txt)</source>
+        <translation>Textdateien (*.txt)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>Save as</source>
+        <translation>Speichern unter</translation>
+    </message>
+    <message>
+        <source>Blotwick remembering %1 characters.</source>
+        <translation>Blotwick merkt sich %1 Zeichen.</translation>
+    </message>
 </context>
 <context>
-    <name>TForm2</name>
+    <name>OptionsDialog</name>
     <message>
         <source>Blotwick - Options</source>
         <translation>Blotwick - Optionen</translation>
@@ -345,10 +455,12 @@
     </message>
     <message>
         <source>Enable</source>
+        <extracomment>Turns on the function it belongs to: start at log-on, or a hotkey</extracomment>
         <translation>Aktivieren</translation>
     </message>
     <message>
         <source>Disable</source>
+        <extracomment>Turns off start at log-on</extracomment>
         <translation>Deaktivieren</translation>
     </message>
     <message>
@@ -379,48 +491,54 @@
         <source>The hotkeys allows you to show or hide Blotwick in other programs - even if Blotwick is minimized.</source>
         <translation>Die Tastenkürzel zeigen oder verbergen Blotwick aus anderen Programmen, auch minimiert.</translation>
     </message>
+    <message>
+        <source>Enable show hotkey</source>
+        <translation>Tastenkürzel zum Anzeigen aktivieren</translation>
+    </message>
+    <message>
+        <source>Enable hide hotkey</source>
+        <translation>Tastenkürzel zum Ausblenden aktivieren</translation>
+    </message>
+    <message>
+        <source>Start at log-on is on</source>
+        <translation>Start bei der Anmeldung ist an</translation>
+    </message>
+    <message>
+        <source>Start at log-on is off</source>
+        <translation>Start bei der Anmeldung ist aus</translation>
+    </message>
+    <message>
+        <source>Unable to start %1</source>
+        <translation>%1 kann nicht gestartet werden</translation>
+    </message>
 </context>
 <context>
-    <name>TForm3</name>
+    <name>ProfileFile</name>
     <message>
-        <source>Blotwick - About</source>
-        <translation>Über Blotwick</translation>
+        <source>Unable to write to %1</source>
+        <translation>In %1 kann nicht geschrieben werden</translation>
+    </message>
+</context>
+<context>
+    <name>StartUpEntry</name>
+    <message>
+        <source>Starting the program at log-on is not available on this system</source>
+        <translation>Der Start des Programms bei der Anmeldung ist auf diesem System nicht verfügbar</translation>
     </message>
     <message>
-        <source>Blotwick</source>
-        <translation>Blotwick</translation>
+        <source>Unable to write to %1</source>
+        <translation>In %1 kann nicht geschrieben werden</translation>
     </message>
     <message>
-        <source>Blotwick Software</source>
-        <translation>Blotwick Software</translation>
+        <source>Unable to delete %1</source>
+        <translation>%1 kann nicht gelöscht werden</translation>
     </message>
+</context>
+<context>
+    <name>WholeFile</name>
     <message>
-        <source>Website: www.blotwick.org</source>
-        <translation>Website: www.blotwick.org</translation>
-    </message>
-    <message>
-        <source>E-mail: support@blotwick.org</source>
-        <translation>E-Mail: support@blotwick.org</translation>
-    </message>
-    <message>
-        <source>Freeware: give it away free of charge, unchanged.</source>
-        <translation>Freeware: kostenlos und unverändert weitergeben.</translation>
-    </message>
-    <message>
-        <source>Latest version of Blotwick:</source>
-        <translation>Neueste Version:</translation>
-    </message>
-    <message>
-        <source>Check</source>
-        <translation>Prüfen</translation>
-    </message>
-    <message>
-        <source>Version 1.0.1</source>
-        <translation>Version 1.0.1</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
+        <source>Not a regular file</source>
+        <translation>Keine gewöhnliche Datei</translation>
     </message>
 </context>
 </TS>

@@ -2,9 +2,68 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en">
 <context>
+    <name>AboutDialog</name>
+    <message>
+        <source>Blotwick - About</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Website: www.blotwick.org</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>E-mail: support@blotwick.org</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Freeware: give it away free of charge, unchanged.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Latest version of Blotwick:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check</source>
+        <extracomment>A link: asks the web site for the latest version</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Version 1.0.1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invalid address of the update server: &quot;%1&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please wait...</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Application</name>
     <message>
         <source>Unknown error</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ClearNoteDialog</name>
+    <message>
+        <source>Do you really want to proceed? The data cannot be recovered if you click Yes.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -198,6 +257,14 @@
         <extracomment>%1 lists the hotkeys the desktop bound to other keys (&quot;show Ctrl+Alt+M&quot;), %2 is where they are set.</extracomment>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Hotkeys work only while Blotwick has the focus: the desktop did not answer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hotkeys work only while Blotwick has the focus: the desktop ended their session.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>HttpClient</name>
@@ -230,52 +297,7 @@
     </message>
 </context>
 <context>
-    <name>ProfileFile</name>
-    <message>
-        <source>Unable to write to %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>StartUpEntry</name>
-    <message>
-        <source>Starting the program at log-on is not available on this system</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Unable to write to %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Unable to delete %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>TDeleteask</name>
-    <message>
-        <source>Blotwick</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Do you really want to proceed? The data cannot be recovered if you click Yes.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Yes</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;No</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>TForm1</name>
-    <message>
-        <source>Blotwick</source>
-        <translation type="unfinished"></translation>
-    </message>
+    <name>NoteWindow</name>
     <message>
         <source>Keyboard shortcut: Esc</source>
         <translation type="unfinished"></translation>
@@ -312,9 +334,76 @@
         <source>Note</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Save as...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show the note</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hide the note</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Welcome to Blotwick. To get you started, here&apos;s 
+how it works:
+
+Blotwick is a quick noting program that allows you 
+to store notes quickly and easily with just one click of 
+your mouse.
+You can go into the menu by right-clicking on 
+Blotwicks icon.
+In this new version, the design has changed some 
+major and minor features has been added or 
+corrected. To view a complete list, check the version 
+history on http://www.blotwick.org.
+
+Thank you for using Blotwick!
+
+Tip: To delete this text and to start using Blotwick, 
+press 
+the delete button:
+
+Tip: to hide Blotwick, you can always press ESC.
+
+
+</source>
+        <extracomment>The note at the first start. Its lines are broken by hand, at about 50 characters; &quot;the delete button&quot; is the Delete link below the note.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Text files (*.txt)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save as</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blotwick remembering %1 characters.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
-    <name>TForm2</name>
+    <name>OptionsDialog</name>
     <message>
         <source>Blotwick - Options</source>
         <translation type="unfinished"></translation>
@@ -345,10 +434,12 @@
     </message>
     <message>
         <source>Enable</source>
+        <extracomment>Turns on the function it belongs to: start at log-on, or a hotkey</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Disable</source>
+        <extracomment>Turns off start at log-on</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -379,47 +470,53 @@
         <source>The hotkeys allows you to show or hide Blotwick in other programs - even if Blotwick is minimized.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Enable show hotkey</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable hide hotkey</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start at log-on is on</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start at log-on is off</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unable to start %1</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
-    <name>TForm3</name>
+    <name>ProfileFile</name>
     <message>
-        <source>Blotwick - About</source>
+        <source>Unable to write to %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>StartUpEntry</name>
+    <message>
+        <source>Starting the program at log-on is not available on this system</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Blotwick</source>
+        <source>Unable to write to %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Blotwick Software</source>
+        <source>Unable to delete %1</source>
         <translation type="unfinished"></translation>
     </message>
+</context>
+<context>
+    <name>WholeFile</name>
     <message>
-        <source>Website: www.blotwick.org</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>E-mail: support@blotwick.org</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Freeware: give it away free of charge, unchanged.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Latest version of Blotwick:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Check</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Version 1.0.1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>OK</source>
+        <source>Not a regular file</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

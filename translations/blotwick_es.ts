@@ -2,10 +2,69 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es">
 <context>
+    <name>AboutDialog</name>
+    <message>
+        <source>Blotwick - About</source>
+        <translation>Acerca de Blotwick</translation>
+    </message>
+    <message>
+        <source>Website: www.blotwick.org</source>
+        <translation>Sitio web: www.blotwick.org</translation>
+    </message>
+    <message>
+        <source>E-mail: support@blotwick.org</source>
+        <translation>Correo: support@blotwick.org</translation>
+    </message>
+    <message>
+        <source>Freeware: give it away free of charge, unchanged.</source>
+        <translation>Freeware: distribúyalo gratis y sin cambios.</translation>
+    </message>
+    <message>
+        <source>Latest version of Blotwick:</source>
+        <translation>Última versión:</translation>
+    </message>
+    <message>
+        <source>Check</source>
+        <extracomment>A link: asks the web site for the latest version</extracomment>
+        <translation>Comprobar</translation>
+    </message>
+    <message>
+        <source>Version 1.0.1</source>
+        <translation>Versión 1.0.1</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Invalid address of the update server: &quot;%1&quot;</source>
+        <translation>Dirección del servidor de actualizaciones no válida: «%1»</translation>
+    </message>
+    <message>
+        <source>Please wait...</source>
+        <translation>Espere, por favor...</translation>
+    </message>
+</context>
+<context>
     <name>Application</name>
     <message>
         <source>Unknown error</source>
         <translation>Error desconocido</translation>
+    </message>
+</context>
+<context>
+    <name>ClearNoteDialog</name>
+    <message>
+        <source>Do you really want to proceed? The data cannot be recovered if you click Yes.</source>
+        <translation>¿Seguro que desea continuar? Si hace clic en Sí, los datos no se podrán recuperar.</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Sí</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>&amp;No</translation>
     </message>
 </context>
 <context>
@@ -198,6 +257,14 @@
         <extracomment>%1 lists the hotkeys the desktop bound to other keys (&quot;show Ctrl+Alt+M&quot;), %2 is where they are set.</extracomment>
         <translation>Teclas del escritorio: %1 (definidas en %2).</translation>
     </message>
+    <message>
+        <source>Hotkeys work only while Blotwick has the focus: the desktop did not answer.</source>
+        <translation>Los atajos solo funcionan mientras Blotwick tiene el foco: el escritorio no respondió.</translation>
+    </message>
+    <message>
+        <source>Hotkeys work only while Blotwick has the focus: the desktop ended their session.</source>
+        <translation>Los atajos solo funcionan mientras Blotwick tiene el foco: el escritorio cerró su sesión.</translation>
+    </message>
 </context>
 <context>
     <name>HttpClient</name>
@@ -230,52 +297,7 @@
     </message>
 </context>
 <context>
-    <name>ProfileFile</name>
-    <message>
-        <source>Unable to write to %1</source>
-        <translation>No se puede escribir en %1</translation>
-    </message>
-</context>
-<context>
-    <name>StartUpEntry</name>
-    <message>
-        <source>Starting the program at log-on is not available on this system</source>
-        <translation>Iniciar el programa al iniciar sesión no está disponible en este sistema</translation>
-    </message>
-    <message>
-        <source>Unable to write to %1</source>
-        <translation>No se puede escribir en %1</translation>
-    </message>
-    <message>
-        <source>Unable to delete %1</source>
-        <translation>No se puede eliminar %1</translation>
-    </message>
-</context>
-<context>
-    <name>TDeleteask</name>
-    <message>
-        <source>Blotwick</source>
-        <translation>Blotwick</translation>
-    </message>
-    <message>
-        <source>Do you really want to proceed? The data cannot be recovered if you click Yes.</source>
-        <translation>¿Seguro que desea continuar? Si hace clic en Sí, los datos no se podrán recuperar.</translation>
-    </message>
-    <message>
-        <source>Yes</source>
-        <translation>Sí</translation>
-    </message>
-    <message>
-        <source>&amp;No</source>
-        <translation>&amp;No</translation>
-    </message>
-</context>
-<context>
-    <name>TForm1</name>
-    <message>
-        <source>Blotwick</source>
-        <translation>Blotwick</translation>
-    </message>
+    <name>NoteWindow</name>
     <message>
         <source>Keyboard shortcut: Esc</source>
         <translation>Atajo de teclado: Esc</translation>
@@ -312,9 +334,99 @@
         <source>Note</source>
         <translation>Nota</translation>
     </message>
+    <message>
+        <source>Save as...</source>
+        <translation>Guardar como...</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Salir</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Opciones</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Acerca de</translation>
+    </message>
+    <message>
+        <source>Show the note</source>
+        <translation>Mostrar la nota</translation>
+    </message>
+    <message>
+        <source>Hide the note</source>
+        <translation>Ocultar la nota</translation>
+    </message>
+    <message>
+        <source>Welcome to Blotwick. To get you started, here&apos;s 
+how it works:
+
+Blotwick is a quick noting program that allows you 
+to store notes quickly and easily with just one click of 
+your mouse.
+You can go into the menu by right-clicking on 
+Blotwicks icon.
+In this new version, the design has changed some 
+major and minor features has been added or 
+corrected. To view a complete list, check the version 
+history on http://www.blotwick.org.
+
+Thank you for using Blotwick!
+
+Tip: To delete this text and to start using Blotwick, 
+press 
+the delete button:
+
+Tip: to hide Blotwick, you can always press ESC.
+
+
+</source>
+        <extracomment>The note at the first start. Its lines are broken by hand, at about 50 characters; &quot;the delete button&quot; is the Delete link below the note.</extracomment>
+        <translation>Bienvenido a Blotwick. Para empezar, así es como
+funciona:
+
+Blotwick es un programa de notas rápidas que le permite
+guardar notas de forma rápida y sencilla con un solo
+clic del ratón.
+Para abrir el menú, haga clic derecho en el icono de
+Blotwick.
+En esta nueva versión ha cambiado el diseño y se han
+añadido o corregido funciones grandes y pequeñas. La
+lista completa está en el historial de versiones de
+http://www.blotwick.org.
+
+¡Gracias por usar Blotwick!
+
+Consejo: para borrar este texto y empezar a usar
+Blotwick, haga clic en
+«Borrar»:
+
+Consejo: para ocultar Blotwick, pulse Esc en cualquier
+momento.
+
+
+</translation>
+    </message>
+    <message>
+        <source>Text files (*.txt)</source>
+        <translation>Archivos de texto (*.txt)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Todos los archivos (*)</translation>
+    </message>
+    <message>
+        <source>Save as</source>
+        <translation>Guardar como</translation>
+    </message>
+    <message>
+        <source>Blotwick remembering %1 characters.</source>
+        <translation>Caracteres que recuerda Blotwick: %1.</translation>
+    </message>
 </context>
 <context>
-    <name>TForm2</name>
+    <name>OptionsDialog</name>
     <message>
         <source>Blotwick - Options</source>
         <translation>Blotwick - Opciones</translation>
@@ -345,10 +457,12 @@
     </message>
     <message>
         <source>Enable</source>
+        <extracomment>Turns on the function it belongs to: start at log-on, or a hotkey</extracomment>
         <translation>Activar</translation>
     </message>
     <message>
         <source>Disable</source>
+        <extracomment>Turns off start at log-on</extracomment>
         <translation>Desactivar</translation>
     </message>
     <message>
@@ -379,48 +493,54 @@
         <source>The hotkeys allows you to show or hide Blotwick in other programs - even if Blotwick is minimized.</source>
         <translation>Los atajos muestran u ocultan Blotwick desde otros programas, aunque esté minimizado.</translation>
     </message>
+    <message>
+        <source>Enable show hotkey</source>
+        <translation>Activar el atajo para mostrar</translation>
+    </message>
+    <message>
+        <source>Enable hide hotkey</source>
+        <translation>Activar el atajo para ocultar</translation>
+    </message>
+    <message>
+        <source>Start at log-on is on</source>
+        <translation>El inicio al iniciar sesión está activado</translation>
+    </message>
+    <message>
+        <source>Start at log-on is off</source>
+        <translation>El inicio al iniciar sesión está desactivado</translation>
+    </message>
+    <message>
+        <source>Unable to start %1</source>
+        <translation>No se puede iniciar %1</translation>
+    </message>
 </context>
 <context>
-    <name>TForm3</name>
+    <name>ProfileFile</name>
     <message>
-        <source>Blotwick - About</source>
-        <translation>Acerca de Blotwick</translation>
+        <source>Unable to write to %1</source>
+        <translation>No se puede escribir en %1</translation>
+    </message>
+</context>
+<context>
+    <name>StartUpEntry</name>
+    <message>
+        <source>Starting the program at log-on is not available on this system</source>
+        <translation>Iniciar el programa al iniciar sesión no está disponible en este sistema</translation>
     </message>
     <message>
-        <source>Blotwick</source>
-        <translation>Blotwick</translation>
+        <source>Unable to write to %1</source>
+        <translation>No se puede escribir en %1</translation>
     </message>
     <message>
-        <source>Blotwick Software</source>
-        <translation>Blotwick Software</translation>
+        <source>Unable to delete %1</source>
+        <translation>No se puede eliminar %1</translation>
     </message>
+</context>
+<context>
+    <name>WholeFile</name>
     <message>
-        <source>Website: www.blotwick.org</source>
-        <translation>Sitio web: www.blotwick.org</translation>
-    </message>
-    <message>
-        <source>E-mail: support@blotwick.org</source>
-        <translation>Correo: support@blotwick.org</translation>
-    </message>
-    <message>
-        <source>Freeware: give it away free of charge, unchanged.</source>
-        <translation>Freeware: distribúyalo gratis y sin cambios.</translation>
-    </message>
-    <message>
-        <source>Latest version of Blotwick:</source>
-        <translation>Última versión:</translation>
-    </message>
-    <message>
-        <source>Check</source>
-        <translation>Comprobar</translation>
-    </message>
-    <message>
-        <source>Version 1.0.1</source>
-        <translation>Versión 1.0.1</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>Aceptar</translation>
+        <source>Not a regular file</source>
+        <translation>No es un archivo normal</translation>
     </message>
 </context>
 </TS>

@@ -2,10 +2,69 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
+    <name>AboutDialog</name>
+    <message>
+        <source>Blotwick - About</source>
+        <translation>À propos de Blotwick</translation>
+    </message>
+    <message>
+        <source>Website: www.blotwick.org</source>
+        <translation>Site web : www.blotwick.org</translation>
+    </message>
+    <message>
+        <source>E-mail: support@blotwick.org</source>
+        <translation>Courriel : support@blotwick.org</translation>
+    </message>
+    <message>
+        <source>Freeware: give it away free of charge, unchanged.</source>
+        <translation>Gratuiciel : à diffuser sans frais et sans modification.</translation>
+    </message>
+    <message>
+        <source>Latest version of Blotwick:</source>
+        <translation>Dernière version :</translation>
+    </message>
+    <message>
+        <source>Check</source>
+        <extracomment>A link: asks the web site for the latest version</extracomment>
+        <translation>Vérifier</translation>
+    </message>
+    <message>
+        <source>Version 1.0.1</source>
+        <translation>Version 1.0.1</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Invalid address of the update server: &quot;%1&quot;</source>
+        <translation>Adresse du serveur de mises à jour non valide : « %1 »</translation>
+    </message>
+    <message>
+        <source>Please wait...</source>
+        <translation>Veuillez patienter...</translation>
+    </message>
+</context>
+<context>
     <name>Application</name>
     <message>
         <source>Unknown error</source>
         <translation>Erreur inconnue</translation>
+    </message>
+</context>
+<context>
+    <name>ClearNoteDialog</name>
+    <message>
+        <source>Do you really want to proceed? The data cannot be recovered if you click Yes.</source>
+        <translation>Voulez-vous vraiment continuer ? Les données seront irrécupérables si vous cliquez sur Oui.</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Oui</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>&amp;Non</translation>
     </message>
 </context>
 <context>
@@ -198,6 +257,14 @@
         <extracomment>%1 lists the hotkeys the desktop bound to other keys (&quot;show Ctrl+Alt+M&quot;), %2 is where they are set.</extracomment>
         <translation>Touches du bureau : %1 (définies dans %2).</translation>
     </message>
+    <message>
+        <source>Hotkeys work only while Blotwick has the focus: the desktop did not answer.</source>
+        <translation>Les raccourcis ne marchent que si Blotwick a le focus : le bureau n&apos;a pas répondu.</translation>
+    </message>
+    <message>
+        <source>Hotkeys work only while Blotwick has the focus: the desktop ended their session.</source>
+        <translation>Les raccourcis ne marchent que si Blotwick a le focus : le bureau a fermé leur session.</translation>
+    </message>
 </context>
 <context>
     <name>HttpClient</name>
@@ -230,52 +297,7 @@
     </message>
 </context>
 <context>
-    <name>ProfileFile</name>
-    <message>
-        <source>Unable to write to %1</source>
-        <translation>Impossible d&apos;écrire dans %1</translation>
-    </message>
-</context>
-<context>
-    <name>StartUpEntry</name>
-    <message>
-        <source>Starting the program at log-on is not available on this system</source>
-        <translation>Le lancement du programme à l&apos;ouverture de session n&apos;est pas disponible sur ce système</translation>
-    </message>
-    <message>
-        <source>Unable to write to %1</source>
-        <translation>Impossible d&apos;écrire dans %1</translation>
-    </message>
-    <message>
-        <source>Unable to delete %1</source>
-        <translation>Impossible de supprimer %1</translation>
-    </message>
-</context>
-<context>
-    <name>TDeleteask</name>
-    <message>
-        <source>Blotwick</source>
-        <translation>Blotwick</translation>
-    </message>
-    <message>
-        <source>Do you really want to proceed? The data cannot be recovered if you click Yes.</source>
-        <translation>Voulez-vous vraiment continuer ? Les données seront irrécupérables si vous cliquez sur Oui.</translation>
-    </message>
-    <message>
-        <source>Yes</source>
-        <translation>Oui</translation>
-    </message>
-    <message>
-        <source>&amp;No</source>
-        <translation>&amp;Non</translation>
-    </message>
-</context>
-<context>
-    <name>TForm1</name>
-    <message>
-        <source>Blotwick</source>
-        <translation>Blotwick</translation>
-    </message>
+    <name>NoteWindow</name>
     <message>
         <source>Keyboard shortcut: Esc</source>
         <translation>Raccourci clavier : Échap</translation>
@@ -312,9 +334,96 @@
         <source>Note</source>
         <translation>Note</translation>
     </message>
+    <message>
+        <source>Save as...</source>
+        <translation>Enregistrer sous...</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Options</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>À propos</translation>
+    </message>
+    <message>
+        <source>Show the note</source>
+        <translation>Afficher la note</translation>
+    </message>
+    <message>
+        <source>Hide the note</source>
+        <translation>Masquer la note</translation>
+    </message>
+    <message>
+        <source>Welcome to Blotwick. To get you started, here&apos;s 
+how it works:
+
+Blotwick is a quick noting program that allows you 
+to store notes quickly and easily with just one click of 
+your mouse.
+You can go into the menu by right-clicking on 
+Blotwicks icon.
+In this new version, the design has changed some 
+major and minor features has been added or 
+corrected. To view a complete list, check the version 
+history on http://www.blotwick.org.
+
+Thank you for using Blotwick!
+
+Tip: To delete this text and to start using Blotwick, 
+press 
+the delete button:
+
+Tip: to hide Blotwick, you can always press ESC.
+
+
+</source>
+        <extracomment>The note at the first start. Its lines are broken by hand, at about 50 characters; &quot;the delete button&quot; is the Delete link below the note.</extracomment>
+        <translation>Bienvenue dans Blotwick ! Voici comment il fonctionne :
+
+Blotwick est un programme de notes rapides qui vous
+permet de garder des notes vite et facilement, d&apos;un
+seul clic de souris.
+Un clic droit sur l&apos;icône de Blotwick ouvre son menu.
+Dans cette nouvelle version, l&apos;apparence a changé et
+des fonctions, petites et grandes, ont été ajoutées
+ou corrigées. La liste complète se trouve dans
+l&apos;historique des versions sur http://www.blotwick.org.
+
+Merci d&apos;utiliser Blotwick !
+
+Astuce : pour effacer ce texte et commencer à
+utiliser Blotwick, cliquez sur
+« Effacer » :
+
+Astuce : pour masquer Blotwick, appuyez sur Échap.
+
+
+</translation>
+    </message>
+    <message>
+        <source>Text files (*.txt)</source>
+        <translation>Fichiers texte (*.txt)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>Save as</source>
+        <translation>Enregistrer sous</translation>
+    </message>
+    <message>
+        <source>Blotwick remembering %1 characters.</source>
+        <translation>Caractères retenus par Blotwick : %1.</translation>
+    </message>
 </context>
 <context>
-    <name>TForm2</name>
+    <name>OptionsDialog</name>
     <message>
         <source>Blotwick - Options</source>
         <translation>Blotwick - Options</translation>
@@ -345,10 +454,12 @@
     </message>
     <message>
         <source>Enable</source>
+        <extracomment>Turns on the function it belongs to: start at log-on, or a hotkey</extracomment>
         <translation>Activer</translation>
     </message>
     <message>
         <source>Disable</source>
+        <extracomment>Turns off start at log-on</extracomment>
         <translation>Désactiver</translation>
     </message>
     <message>
@@ -379,48 +490,54 @@
         <source>The hotkeys allows you to show or hide Blotwick in other programs - even if Blotwick is minimized.</source>
         <translation>Les raccourcis affichent ou masquent Blotwick depuis d&apos;autres programmes, même réduit.</translation>
     </message>
+    <message>
+        <source>Enable show hotkey</source>
+        <translation>Activer le raccourci d&apos;affichage</translation>
+    </message>
+    <message>
+        <source>Enable hide hotkey</source>
+        <translation>Activer le raccourci de masquage</translation>
+    </message>
+    <message>
+        <source>Start at log-on is on</source>
+        <translation>Le lancement à l&apos;ouverture de session est activé</translation>
+    </message>
+    <message>
+        <source>Start at log-on is off</source>
+        <translation>Le lancement à l&apos;ouverture de session est désactivé</translation>
+    </message>
+    <message>
+        <source>Unable to start %1</source>
+        <translation>Impossible de lancer %1</translation>
+    </message>
 </context>
 <context>
-    <name>TForm3</name>
+    <name>ProfileFile</name>
     <message>
-        <source>Blotwick - About</source>
-        <translation>À propos de Blotwick</translation>
+        <source>Unable to write to %1</source>
+        <translation>Impossible d&apos;écrire dans %1</translation>
+    </message>
+</context>
+<context>
+    <name>StartUpEntry</name>
+    <message>
+        <source>Starting the program at log-on is not available on this system</source>
+        <translation>Le lancement du programme à l&apos;ouverture de session n&apos;est pas disponible sur ce système</translation>
     </message>
     <message>
-        <source>Blotwick</source>
-        <translation>Blotwick</translation>
+        <source>Unable to write to %1</source>
+        <translation>Impossible d&apos;écrire dans %1</translation>
     </message>
     <message>
-        <source>Blotwick Software</source>
-        <translation>Blotwick Software</translation>
+        <source>Unable to delete %1</source>
+        <translation>Impossible de supprimer %1</translation>
     </message>
+</context>
+<context>
+    <name>WholeFile</name>
     <message>
-        <source>Website: www.blotwick.org</source>
-        <translation>Site web : www.blotwick.org</translation>
-    </message>
-    <message>
-        <source>E-mail: support@blotwick.org</source>
-        <translation>Courriel : support@blotwick.org</translation>
-    </message>
-    <message>
-        <source>Freeware: give it away free of charge, unchanged.</source>
-        <translation>Gratuiciel : à diffuser sans frais et sans modification.</translation>
-    </message>
-    <message>
-        <source>Latest version of Blotwick:</source>
-        <translation>Dernière version :</translation>
-    </message>
-    <message>
-        <source>Check</source>
-        <translation>Vérifier</translation>
-    </message>
-    <message>
-        <source>Version 1.0.1</source>
-        <translation>Version 1.0.1</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
+        <source>Not a regular file</source>
+        <translation>Ce n&apos;est pas un fichier ordinaire</translation>
     </message>
 </context>
 </TS>

@@ -2,10 +2,69 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it">
 <context>
+    <name>AboutDialog</name>
+    <message>
+        <source>Blotwick - About</source>
+        <translation>Informazioni su Blotwick</translation>
+    </message>
+    <message>
+        <source>Website: www.blotwick.org</source>
+        <translation>Sito web: www.blotwick.org</translation>
+    </message>
+    <message>
+        <source>E-mail: support@blotwick.org</source>
+        <translation>E-mail: support@blotwick.org</translation>
+    </message>
+    <message>
+        <source>Freeware: give it away free of charge, unchanged.</source>
+        <translation>Freeware: distribuiscilo gratis e senza modifiche.</translation>
+    </message>
+    <message>
+        <source>Latest version of Blotwick:</source>
+        <translation>Ultima versione:</translation>
+    </message>
+    <message>
+        <source>Check</source>
+        <extracomment>A link: asks the web site for the latest version</extracomment>
+        <translation>Verifica</translation>
+    </message>
+    <message>
+        <source>Version 1.0.1</source>
+        <translation>Versione 1.0.1</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Invalid address of the update server: &quot;%1&quot;</source>
+        <translation>Indirizzo del server degli aggiornamenti non valido: &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>Please wait...</source>
+        <translation>Attendere...</translation>
+    </message>
+</context>
+<context>
     <name>Application</name>
     <message>
         <source>Unknown error</source>
         <translation>Errore sconosciuto</translation>
+    </message>
+</context>
+<context>
+    <name>ClearNoteDialog</name>
+    <message>
+        <source>Do you really want to proceed? The data cannot be recovered if you click Yes.</source>
+        <translation>Vuoi davvero procedere? Se fai clic su Sì, i dati non potranno essere recuperati.</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Sì</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>&amp;No</translation>
     </message>
 </context>
 <context>
@@ -198,6 +257,14 @@
         <extracomment>%1 lists the hotkeys the desktop bound to other keys (&quot;show Ctrl+Alt+M&quot;), %2 is where they are set.</extracomment>
         <translation>Tasti del desktop: %1 (impostati in %2).</translation>
     </message>
+    <message>
+        <source>Hotkeys work only while Blotwick has the focus: the desktop did not answer.</source>
+        <translation>Le scorciatoie funzionano solo se Blotwick ha il focus: il desktop non ha risposto.</translation>
+    </message>
+    <message>
+        <source>Hotkeys work only while Blotwick has the focus: the desktop ended their session.</source>
+        <translation>Le scorciatoie funzionano solo se Blotwick ha il focus: il desktop ha chiuso la loro sessione.</translation>
+    </message>
 </context>
 <context>
     <name>HttpClient</name>
@@ -230,52 +297,7 @@
     </message>
 </context>
 <context>
-    <name>ProfileFile</name>
-    <message>
-        <source>Unable to write to %1</source>
-        <translation>Impossibile scrivere in %1</translation>
-    </message>
-</context>
-<context>
-    <name>StartUpEntry</name>
-    <message>
-        <source>Starting the program at log-on is not available on this system</source>
-        <translation>L&apos;avvio del programma all&apos;accesso non è disponibile su questo sistema</translation>
-    </message>
-    <message>
-        <source>Unable to write to %1</source>
-        <translation>Impossibile scrivere in %1</translation>
-    </message>
-    <message>
-        <source>Unable to delete %1</source>
-        <translation>Impossibile eliminare %1</translation>
-    </message>
-</context>
-<context>
-    <name>TDeleteask</name>
-    <message>
-        <source>Blotwick</source>
-        <translation>Blotwick</translation>
-    </message>
-    <message>
-        <source>Do you really want to proceed? The data cannot be recovered if you click Yes.</source>
-        <translation>Vuoi davvero procedere? Se fai clic su Sì, i dati non potranno essere recuperati.</translation>
-    </message>
-    <message>
-        <source>Yes</source>
-        <translation>Sì</translation>
-    </message>
-    <message>
-        <source>&amp;No</source>
-        <translation>&amp;No</translation>
-    </message>
-</context>
-<context>
-    <name>TForm1</name>
-    <message>
-        <source>Blotwick</source>
-        <translation>Blotwick</translation>
-    </message>
+    <name>NoteWindow</name>
     <message>
         <source>Keyboard shortcut: Esc</source>
         <translation>Scorciatoia da tastiera: Esc</translation>
@@ -312,9 +334,98 @@
         <source>Note</source>
         <translation>Nota</translation>
     </message>
+    <message>
+        <source>Save as...</source>
+        <translation>Salva come...</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Esci</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Opzioni</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Informazioni</translation>
+    </message>
+    <message>
+        <source>Show the note</source>
+        <translation>Mostra la nota</translation>
+    </message>
+    <message>
+        <source>Hide the note</source>
+        <translation>Nascondi la nota</translation>
+    </message>
+    <message>
+        <source>Welcome to Blotwick. To get you started, here&apos;s 
+how it works:
+
+Blotwick is a quick noting program that allows you 
+to store notes quickly and easily with just one click of 
+your mouse.
+You can go into the menu by right-clicking on 
+Blotwicks icon.
+In this new version, the design has changed some 
+major and minor features has been added or 
+corrected. To view a complete list, check the version 
+history on http://www.blotwick.org.
+
+Thank you for using Blotwick!
+
+Tip: To delete this text and to start using Blotwick, 
+press 
+the delete button:
+
+Tip: to hide Blotwick, you can always press ESC.
+
+
+</source>
+        <extracomment>The note at the first start. Its lines are broken by hand, at about 50 characters; &quot;the delete button&quot; is the Delete link below the note.</extracomment>
+        <translation>Benvenuto in Blotwick! Ecco come funziona:
+
+Blotwick è un programma per appunti veloci che ti
+permette di salvare note in modo rapido e semplice
+con un solo clic del mouse.
+Per aprire il menu, fai clic con il tasto destro
+sull&apos;icona di Blotwick.
+In questa nuova versione l&apos;aspetto è cambiato e sono
+state aggiunte o corrette funzioni grandi e piccole.
+L&apos;elenco completo è nella cronologia delle versioni
+su http://www.blotwick.org.
+
+Grazie per usare Blotwick!
+
+Suggerimento: per eliminare questo testo e iniziare
+a usare Blotwick, fai clic su
+«Elimina»:
+
+Suggerimento: per nascondere Blotwick puoi sempre
+premere Esc.
+
+
+</translation>
+    </message>
+    <message>
+        <source>Text files (*.txt)</source>
+        <translation>File di testo (*.txt)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Tutti i file (*)</translation>
+    </message>
+    <message>
+        <source>Save as</source>
+        <translation>Salva come</translation>
+    </message>
+    <message>
+        <source>Blotwick remembering %1 characters.</source>
+        <translation>Caratteri ricordati da Blotwick: %1.</translation>
+    </message>
 </context>
 <context>
-    <name>TForm2</name>
+    <name>OptionsDialog</name>
     <message>
         <source>Blotwick - Options</source>
         <translation>Blotwick - Opzioni</translation>
@@ -345,10 +456,12 @@
     </message>
     <message>
         <source>Enable</source>
+        <extracomment>Turns on the function it belongs to: start at log-on, or a hotkey</extracomment>
         <translation>Attiva</translation>
     </message>
     <message>
         <source>Disable</source>
+        <extracomment>Turns off start at log-on</extracomment>
         <translation>Disattiva</translation>
     </message>
     <message>
@@ -379,48 +492,54 @@
         <source>The hotkeys allows you to show or hide Blotwick in other programs - even if Blotwick is minimized.</source>
         <translation>Le scorciatoie mostrano o nascondono Blotwick da altri programmi, anche se ridotto.</translation>
     </message>
+    <message>
+        <source>Enable show hotkey</source>
+        <translation>Attiva la scorciatoia per mostrare</translation>
+    </message>
+    <message>
+        <source>Enable hide hotkey</source>
+        <translation>Attiva la scorciatoia per nascondere</translation>
+    </message>
+    <message>
+        <source>Start at log-on is on</source>
+        <translation>L&apos;avvio all&apos;accesso è attivo</translation>
+    </message>
+    <message>
+        <source>Start at log-on is off</source>
+        <translation>L&apos;avvio all&apos;accesso è disattivato</translation>
+    </message>
+    <message>
+        <source>Unable to start %1</source>
+        <translation>Impossibile avviare %1</translation>
+    </message>
 </context>
 <context>
-    <name>TForm3</name>
+    <name>ProfileFile</name>
     <message>
-        <source>Blotwick - About</source>
-        <translation>Informazioni su Blotwick</translation>
+        <source>Unable to write to %1</source>
+        <translation>Impossibile scrivere in %1</translation>
+    </message>
+</context>
+<context>
+    <name>StartUpEntry</name>
+    <message>
+        <source>Starting the program at log-on is not available on this system</source>
+        <translation>L&apos;avvio del programma all&apos;accesso non è disponibile su questo sistema</translation>
     </message>
     <message>
-        <source>Blotwick</source>
-        <translation>Blotwick</translation>
+        <source>Unable to write to %1</source>
+        <translation>Impossibile scrivere in %1</translation>
     </message>
     <message>
-        <source>Blotwick Software</source>
-        <translation>Blotwick Software</translation>
+        <source>Unable to delete %1</source>
+        <translation>Impossibile eliminare %1</translation>
     </message>
+</context>
+<context>
+    <name>WholeFile</name>
     <message>
-        <source>Website: www.blotwick.org</source>
-        <translation>Sito web: www.blotwick.org</translation>
-    </message>
-    <message>
-        <source>E-mail: support@blotwick.org</source>
-        <translation>E-mail: support@blotwick.org</translation>
-    </message>
-    <message>
-        <source>Freeware: give it away free of charge, unchanged.</source>
-        <translation>Freeware: distribuiscilo gratis e senza modifiche.</translation>
-    </message>
-    <message>
-        <source>Latest version of Blotwick:</source>
-        <translation>Ultima versione:</translation>
-    </message>
-    <message>
-        <source>Check</source>
-        <translation>Verifica</translation>
-    </message>
-    <message>
-        <source>Version 1.0.1</source>
-        <translation>Versione 1.0.1</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
+        <source>Not a regular file</source>
+        <translation>Non è un file normale</translation>
     </message>
 </context>
 </TS>

@@ -2,10 +2,69 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="nl">
 <context>
+    <name>AboutDialog</name>
+    <message>
+        <source>Blotwick - About</source>
+        <translation>Over Blotwick</translation>
+    </message>
+    <message>
+        <source>Website: www.blotwick.org</source>
+        <translation>Website: www.blotwick.org</translation>
+    </message>
+    <message>
+        <source>E-mail: support@blotwick.org</source>
+        <translation>E-mail: support@blotwick.org</translation>
+    </message>
+    <message>
+        <source>Freeware: give it away free of charge, unchanged.</source>
+        <translation>Freeware: gratis en ongewijzigd door te geven.</translation>
+    </message>
+    <message>
+        <source>Latest version of Blotwick:</source>
+        <translation>Nieuwste versie:</translation>
+    </message>
+    <message>
+        <source>Check</source>
+        <extracomment>A link: asks the web site for the latest version</extracomment>
+        <translation>Controleren</translation>
+    </message>
+    <message>
+        <source>Version 1.0.1</source>
+        <translation>Versie 1.0.1</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Invalid address of the update server: &quot;%1&quot;</source>
+        <translation>Ongeldig adres van de updateserver: &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>Please wait...</source>
+        <translation>Even geduld...</translation>
+    </message>
+</context>
+<context>
     <name>Application</name>
     <message>
         <source>Unknown error</source>
         <translation>Onbekende fout</translation>
+    </message>
+</context>
+<context>
+    <name>ClearNoteDialog</name>
+    <message>
+        <source>Do you really want to proceed? The data cannot be recovered if you click Yes.</source>
+        <translation>Wilt u echt doorgaan? Als u op Ja klikt, zijn de gegevens niet meer te herstellen.</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>&amp;Nee</translation>
     </message>
 </context>
 <context>
@@ -198,6 +257,14 @@
         <extracomment>%1 lists the hotkeys the desktop bound to other keys (&quot;show Ctrl+Alt+M&quot;), %2 is where they are set.</extracomment>
         <translation>Desktoptoetsen: %1 (ingesteld in %2).</translation>
     </message>
+    <message>
+        <source>Hotkeys work only while Blotwick has the focus: the desktop did not answer.</source>
+        <translation>Sneltoetsen werken alleen als Blotwick de focus heeft: de desktop heeft niet geantwoord.</translation>
+    </message>
+    <message>
+        <source>Hotkeys work only while Blotwick has the focus: the desktop ended their session.</source>
+        <translation>Sneltoetsen werken alleen als Blotwick de focus heeft: de desktop heeft hun sessie beëindigd.</translation>
+    </message>
 </context>
 <context>
     <name>HttpClient</name>
@@ -230,52 +297,7 @@
     </message>
 </context>
 <context>
-    <name>ProfileFile</name>
-    <message>
-        <source>Unable to write to %1</source>
-        <translation>Kan niet schrijven naar %1</translation>
-    </message>
-</context>
-<context>
-    <name>StartUpEntry</name>
-    <message>
-        <source>Starting the program at log-on is not available on this system</source>
-        <translation>Het programma starten bij aanmelden is op dit systeem niet beschikbaar</translation>
-    </message>
-    <message>
-        <source>Unable to write to %1</source>
-        <translation>Kan niet schrijven naar %1</translation>
-    </message>
-    <message>
-        <source>Unable to delete %1</source>
-        <translation>Kan %1 niet verwijderen</translation>
-    </message>
-</context>
-<context>
-    <name>TDeleteask</name>
-    <message>
-        <source>Blotwick</source>
-        <translation>Blotwick</translation>
-    </message>
-    <message>
-        <source>Do you really want to proceed? The data cannot be recovered if you click Yes.</source>
-        <translation>Wilt u echt doorgaan? Als u op Ja klikt, zijn de gegevens niet meer te herstellen.</translation>
-    </message>
-    <message>
-        <source>Yes</source>
-        <translation>Ja</translation>
-    </message>
-    <message>
-        <source>&amp;No</source>
-        <translation>&amp;Nee</translation>
-    </message>
-</context>
-<context>
-    <name>TForm1</name>
-    <message>
-        <source>Blotwick</source>
-        <translation>Blotwick</translation>
-    </message>
+    <name>NoteWindow</name>
     <message>
         <source>Keyboard shortcut: Esc</source>
         <translation>Sneltoets: Esc</translation>
@@ -312,9 +334,96 @@
         <source>Note</source>
         <translation>Notitie</translation>
     </message>
+    <message>
+        <source>Save as...</source>
+        <translation>Opslaan als...</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Afsluiten</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Opties</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Over</translation>
+    </message>
+    <message>
+        <source>Show the note</source>
+        <translation>Notitie tonen</translation>
+    </message>
+    <message>
+        <source>Hide the note</source>
+        <translation>Notitie verbergen</translation>
+    </message>
+    <message>
+        <source>Welcome to Blotwick. To get you started, here&apos;s 
+how it works:
+
+Blotwick is a quick noting program that allows you 
+to store notes quickly and easily with just one click of 
+your mouse.
+You can go into the menu by right-clicking on 
+Blotwicks icon.
+In this new version, the design has changed some 
+major and minor features has been added or 
+corrected. To view a complete list, check the version 
+history on http://www.blotwick.org.
+
+Thank you for using Blotwick!
+
+Tip: To delete this text and to start using Blotwick, 
+press 
+the delete button:
+
+Tip: to hide Blotwick, you can always press ESC.
+
+
+</source>
+        <extracomment>The note at the first start. Its lines are broken by hand, at about 50 characters; &quot;the delete button&quot; is the Delete link below the note.</extracomment>
+        <translation>Welkom bij Blotwick! Zo werkt het:
+
+Blotwick is een programma voor snelle notities: u legt
+notities snel en eenvoudig vast met één muisklik.
+Het menu opent u met een klik met de rechtermuisknop
+op het pictogram van Blotwick.
+In deze nieuwe versie is het uiterlijk veranderd en
+zijn grote en kleine functies toegevoegd of
+verbeterd. De volledige lijst staat in de
+versiegeschiedenis op http://www.blotwick.org.
+
+Bedankt voor het gebruik van Blotwick!
+
+Tip: om deze tekst te wissen en Blotwick te gaan
+gebruiken, klikt u op
+&quot;Verwijderen&quot;:
+
+Tip: met Esc verbergt u Blotwick altijd.
+
+
+</translation>
+    </message>
+    <message>
+        <source>Text files (*.txt)</source>
+        <translation>Tekstbestanden (*.txt)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Alle bestanden (*)</translation>
+    </message>
+    <message>
+        <source>Save as</source>
+        <translation>Opslaan als</translation>
+    </message>
+    <message>
+        <source>Blotwick remembering %1 characters.</source>
+        <translation>Tekens onthouden door Blotwick: %1.</translation>
+    </message>
 </context>
 <context>
-    <name>TForm2</name>
+    <name>OptionsDialog</name>
     <message>
         <source>Blotwick - Options</source>
         <translation>Blotwick - Opties</translation>
@@ -345,10 +454,12 @@
     </message>
     <message>
         <source>Enable</source>
+        <extracomment>Turns on the function it belongs to: start at log-on, or a hotkey</extracomment>
         <translation>Inschakelen</translation>
     </message>
     <message>
         <source>Disable</source>
+        <extracomment>Turns off start at log-on</extracomment>
         <translation>Uitschakelen</translation>
     </message>
     <message>
@@ -379,48 +490,54 @@
         <source>The hotkeys allows you to show or hide Blotwick in other programs - even if Blotwick is minimized.</source>
         <translation>De sneltoetsen tonen of verbergen Blotwick in andere programma&apos;s, ook geminimaliseerd.</translation>
     </message>
+    <message>
+        <source>Enable show hotkey</source>
+        <translation>Sneltoets voor tonen inschakelen</translation>
+    </message>
+    <message>
+        <source>Enable hide hotkey</source>
+        <translation>Sneltoets voor verbergen inschakelen</translation>
+    </message>
+    <message>
+        <source>Start at log-on is on</source>
+        <translation>Starten bij aanmelden staat aan</translation>
+    </message>
+    <message>
+        <source>Start at log-on is off</source>
+        <translation>Starten bij aanmelden staat uit</translation>
+    </message>
+    <message>
+        <source>Unable to start %1</source>
+        <translation>Kan %1 niet starten</translation>
+    </message>
 </context>
 <context>
-    <name>TForm3</name>
+    <name>ProfileFile</name>
     <message>
-        <source>Blotwick - About</source>
-        <translation>Over Blotwick</translation>
+        <source>Unable to write to %1</source>
+        <translation>Kan niet schrijven naar %1</translation>
+    </message>
+</context>
+<context>
+    <name>StartUpEntry</name>
+    <message>
+        <source>Starting the program at log-on is not available on this system</source>
+        <translation>Het programma starten bij aanmelden is op dit systeem niet beschikbaar</translation>
     </message>
     <message>
-        <source>Blotwick</source>
-        <translation>Blotwick</translation>
+        <source>Unable to write to %1</source>
+        <translation>Kan niet schrijven naar %1</translation>
     </message>
     <message>
-        <source>Blotwick Software</source>
-        <translation>Blotwick Software</translation>
+        <source>Unable to delete %1</source>
+        <translation>Kan %1 niet verwijderen</translation>
     </message>
+</context>
+<context>
+    <name>WholeFile</name>
     <message>
-        <source>Website: www.blotwick.org</source>
-        <translation>Website: www.blotwick.org</translation>
-    </message>
-    <message>
-        <source>E-mail: support@blotwick.org</source>
-        <translation>E-mail: support@blotwick.org</translation>
-    </message>
-    <message>
-        <source>Freeware: give it away free of charge, unchanged.</source>
-        <translation>Freeware: gratis en ongewijzigd door te geven.</translation>
-    </message>
-    <message>
-        <source>Latest version of Blotwick:</source>
-        <translation>Nieuwste versie:</translation>
-    </message>
-    <message>
-        <source>Check</source>
-        <translation>Controleren</translation>
-    </message>
-    <message>
-        <source>Version 1.0.1</source>
-        <translation>Versie 1.0.1</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
+        <source>Not a regular file</source>
+        <translation>Geen gewoon bestand</translation>
     </message>
 </context>
 </TS>

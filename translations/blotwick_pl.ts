@@ -2,10 +2,69 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pl">
 <context>
+    <name>AboutDialog</name>
+    <message>
+        <source>Blotwick - About</source>
+        <translation>O programie Blotwick</translation>
+    </message>
+    <message>
+        <source>Website: www.blotwick.org</source>
+        <translation>Witryna: www.blotwick.org</translation>
+    </message>
+    <message>
+        <source>E-mail: support@blotwick.org</source>
+        <translation>E-mail: support@blotwick.org</translation>
+    </message>
+    <message>
+        <source>Freeware: give it away free of charge, unchanged.</source>
+        <translation>Freeware: rozpowszechniaj bezpłatnie i bez zmian.</translation>
+    </message>
+    <message>
+        <source>Latest version of Blotwick:</source>
+        <translation>Najnowsza wersja:</translation>
+    </message>
+    <message>
+        <source>Check</source>
+        <extracomment>A link: asks the web site for the latest version</extracomment>
+        <translation>Sprawdź</translation>
+    </message>
+    <message>
+        <source>Version 1.0.1</source>
+        <translation>Wersja 1.0.1</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Invalid address of the update server: &quot;%1&quot;</source>
+        <translation>Nieprawidłowy adres serwera aktualizacji: „%1”</translation>
+    </message>
+    <message>
+        <source>Please wait...</source>
+        <translation>Proszę czekać...</translation>
+    </message>
+</context>
+<context>
     <name>Application</name>
     <message>
         <source>Unknown error</source>
         <translation>Nieznany błąd</translation>
+    </message>
+</context>
+<context>
+    <name>ClearNoteDialog</name>
+    <message>
+        <source>Do you really want to proceed? The data cannot be recovered if you click Yes.</source>
+        <translation>Czy na pewno kontynuować? Po kliknięciu „Tak” danych nie będzie można odzyskać.</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Tak</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>&amp;Nie</translation>
     </message>
 </context>
 <context>
@@ -198,6 +257,14 @@
         <extracomment>%1 lists the hotkeys the desktop bound to other keys (&quot;show Ctrl+Alt+M&quot;), %2 is where they are set.</extracomment>
         <translation>Klawisze środowiska: %1 (ustawione w %2).</translation>
     </message>
+    <message>
+        <source>Hotkeys work only while Blotwick has the focus: the desktop did not answer.</source>
+        <translation>Skróty działają tylko, gdy Blotwick ma fokus: środowisko nie odpowiedziało.</translation>
+    </message>
+    <message>
+        <source>Hotkeys work only while Blotwick has the focus: the desktop ended their session.</source>
+        <translation>Skróty działają tylko, gdy Blotwick ma fokus: środowisko zakończyło ich sesję.</translation>
+    </message>
 </context>
 <context>
     <name>HttpClient</name>
@@ -230,52 +297,7 @@
     </message>
 </context>
 <context>
-    <name>ProfileFile</name>
-    <message>
-        <source>Unable to write to %1</source>
-        <translation>Nie można zapisać do %1</translation>
-    </message>
-</context>
-<context>
-    <name>StartUpEntry</name>
-    <message>
-        <source>Starting the program at log-on is not available on this system</source>
-        <translation>Uruchamianie programu po zalogowaniu nie jest dostępne w tym systemie</translation>
-    </message>
-    <message>
-        <source>Unable to write to %1</source>
-        <translation>Nie można zapisać do %1</translation>
-    </message>
-    <message>
-        <source>Unable to delete %1</source>
-        <translation>Nie można usunąć %1</translation>
-    </message>
-</context>
-<context>
-    <name>TDeleteask</name>
-    <message>
-        <source>Blotwick</source>
-        <translation>Blotwick</translation>
-    </message>
-    <message>
-        <source>Do you really want to proceed? The data cannot be recovered if you click Yes.</source>
-        <translation>Czy na pewno kontynuować? Po kliknięciu „Tak” danych nie będzie można odzyskać.</translation>
-    </message>
-    <message>
-        <source>Yes</source>
-        <translation>Tak</translation>
-    </message>
-    <message>
-        <source>&amp;No</source>
-        <translation>&amp;Nie</translation>
-    </message>
-</context>
-<context>
-    <name>TForm1</name>
-    <message>
-        <source>Blotwick</source>
-        <translation>Blotwick</translation>
-    </message>
+    <name>NoteWindow</name>
     <message>
         <source>Keyboard shortcut: Esc</source>
         <translation>Skrót klawiszowy: Esc</translation>
@@ -312,9 +334,97 @@
         <source>Note</source>
         <translation>Notatka</translation>
     </message>
+    <message>
+        <source>Save as...</source>
+        <translation>Zapisz jako...</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Zakończ</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Opcje</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>O programie</translation>
+    </message>
+    <message>
+        <source>Show the note</source>
+        <translation>Pokaż notatkę</translation>
+    </message>
+    <message>
+        <source>Hide the note</source>
+        <translation>Ukryj notatkę</translation>
+    </message>
+    <message>
+        <source>Welcome to Blotwick. To get you started, here&apos;s 
+how it works:
+
+Blotwick is a quick noting program that allows you 
+to store notes quickly and easily with just one click of 
+your mouse.
+You can go into the menu by right-clicking on 
+Blotwicks icon.
+In this new version, the design has changed some 
+major and minor features has been added or 
+corrected. To view a complete list, check the version 
+history on http://www.blotwick.org.
+
+Thank you for using Blotwick!
+
+Tip: To delete this text and to start using Blotwick, 
+press 
+the delete button:
+
+Tip: to hide Blotwick, you can always press ESC.
+
+
+</source>
+        <extracomment>The note at the first start. Its lines are broken by hand, at about 50 characters; &quot;the delete button&quot; is the Delete link below the note.</extracomment>
+        <translation>Witaj w Blotwick! Oto jak to działa:
+
+Blotwick to program do szybkich notatek, który pozwala
+zapisywać notatki szybko i łatwo jednym kliknięciem
+myszy.
+Menu otworzysz, klikając prawym przyciskiem myszy
+ikonę Blotwick.
+W tej nowej wersji zmienił się wygląd, a większe
+i mniejsze funkcje zostały dodane lub poprawione.
+Pełną listę znajdziesz w historii wersji na stronie
+http://www.blotwick.org.
+
+Dziękujemy za korzystanie z Blotwick!
+
+Wskazówka: aby usunąć ten tekst i zacząć korzystać
+z Blotwick, kliknij
+„Usuń”:
+
+Wskazówka: Blotwick zawsze ukryjesz klawiszem Esc.
+
+
+</translation>
+    </message>
+    <message>
+        <source>Text files (*.txt)</source>
+        <translation>Pliki tekstowe (*.txt)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Wszystkie pliki (*)</translation>
+    </message>
+    <message>
+        <source>Save as</source>
+        <translation>Zapisz jako</translation>
+    </message>
+    <message>
+        <source>Blotwick remembering %1 characters.</source>
+        <translation>Znaki zapamiętane przez Blotwick: %1.</translation>
+    </message>
 </context>
 <context>
-    <name>TForm2</name>
+    <name>OptionsDialog</name>
     <message>
         <source>Blotwick - Options</source>
         <translation>Blotwick - Opcje</translation>
@@ -345,10 +455,12 @@
     </message>
     <message>
         <source>Enable</source>
+        <extracomment>Turns on the function it belongs to: start at log-on, or a hotkey</extracomment>
         <translation>Włącz</translation>
     </message>
     <message>
         <source>Disable</source>
+        <extracomment>Turns off start at log-on</extracomment>
         <translation>Wyłącz</translation>
     </message>
     <message>
@@ -379,48 +491,54 @@
         <source>The hotkeys allows you to show or hide Blotwick in other programs - even if Blotwick is minimized.</source>
         <translation>Skróty pokazują lub ukrywają Blotwick w innych programach, nawet zminimalizowany.</translation>
     </message>
+    <message>
+        <source>Enable show hotkey</source>
+        <translation>Włącz skrót pokazywania</translation>
+    </message>
+    <message>
+        <source>Enable hide hotkey</source>
+        <translation>Włącz skrót ukrywania</translation>
+    </message>
+    <message>
+        <source>Start at log-on is on</source>
+        <translation>Uruchamianie po zalogowaniu jest włączone</translation>
+    </message>
+    <message>
+        <source>Start at log-on is off</source>
+        <translation>Uruchamianie po zalogowaniu jest wyłączone</translation>
+    </message>
+    <message>
+        <source>Unable to start %1</source>
+        <translation>Nie można uruchomić %1</translation>
+    </message>
 </context>
 <context>
-    <name>TForm3</name>
+    <name>ProfileFile</name>
     <message>
-        <source>Blotwick - About</source>
-        <translation>O programie Blotwick</translation>
+        <source>Unable to write to %1</source>
+        <translation>Nie można zapisać do %1</translation>
+    </message>
+</context>
+<context>
+    <name>StartUpEntry</name>
+    <message>
+        <source>Starting the program at log-on is not available on this system</source>
+        <translation>Uruchamianie programu po zalogowaniu nie jest dostępne w tym systemie</translation>
     </message>
     <message>
-        <source>Blotwick</source>
-        <translation>Blotwick</translation>
+        <source>Unable to write to %1</source>
+        <translation>Nie można zapisać do %1</translation>
     </message>
     <message>
-        <source>Blotwick Software</source>
-        <translation>Blotwick Software</translation>
+        <source>Unable to delete %1</source>
+        <translation>Nie można usunąć %1</translation>
     </message>
+</context>
+<context>
+    <name>WholeFile</name>
     <message>
-        <source>Website: www.blotwick.org</source>
-        <translation>Witryna: www.blotwick.org</translation>
-    </message>
-    <message>
-        <source>E-mail: support@blotwick.org</source>
-        <translation>E-mail: support@blotwick.org</translation>
-    </message>
-    <message>
-        <source>Freeware: give it away free of charge, unchanged.</source>
-        <translation>Freeware: rozpowszechniaj bezpłatnie i bez zmian.</translation>
-    </message>
-    <message>
-        <source>Latest version of Blotwick:</source>
-        <translation>Najnowsza wersja:</translation>
-    </message>
-    <message>
-        <source>Check</source>
-        <translation>Sprawdź</translation>
-    </message>
-    <message>
-        <source>Version 1.0.1</source>
-        <translation>Wersja 1.0.1</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
+        <source>Not a regular file</source>
+        <translation>To nie jest zwykły plik</translation>
     </message>
 </context>
 </TS>

@@ -2,10 +2,69 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru">
 <context>
+    <name>AboutDialog</name>
+    <message>
+        <source>Blotwick - About</source>
+        <translation>О программе Blotwick</translation>
+    </message>
+    <message>
+        <source>Website: www.blotwick.org</source>
+        <translation>Сайт: www.blotwick.org</translation>
+    </message>
+    <message>
+        <source>E-mail: support@blotwick.org</source>
+        <translation>Эл. почта: support@blotwick.org</translation>
+    </message>
+    <message>
+        <source>Freeware: give it away free of charge, unchanged.</source>
+        <translation>Freeware: распространяйте бесплатно и без изменений.</translation>
+    </message>
+    <message>
+        <source>Latest version of Blotwick:</source>
+        <translation>Последняя версия:</translation>
+    </message>
+    <message>
+        <source>Check</source>
+        <extracomment>A link: asks the web site for the latest version</extracomment>
+        <translation>Проверить</translation>
+    </message>
+    <message>
+        <source>Version 1.0.1</source>
+        <translation>Версия 1.0.1</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Invalid address of the update server: &quot;%1&quot;</source>
+        <translation>Неверный адрес сервера обновлений: «%1»</translation>
+    </message>
+    <message>
+        <source>Please wait...</source>
+        <translation>Подождите...</translation>
+    </message>
+</context>
+<context>
     <name>Application</name>
     <message>
         <source>Unknown error</source>
         <translation>Неизвестная ошибка</translation>
+    </message>
+</context>
+<context>
+    <name>ClearNoteDialog</name>
+    <message>
+        <source>Do you really want to proceed? The data cannot be recovered if you click Yes.</source>
+        <translation>Действительно продолжить? Если нажать «Да», данные нельзя будет восстановить.</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Да</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>&amp;Нет</translation>
     </message>
 </context>
 <context>
@@ -198,6 +257,14 @@
         <extracomment>%1 lists the hotkeys the desktop bound to other keys (&quot;show Ctrl+Alt+M&quot;), %2 is where they are set.</extracomment>
         <translation>Клавиши рабочего стола: %1 (заданы в %2).</translation>
     </message>
+    <message>
+        <source>Hotkeys work only while Blotwick has the focus: the desktop did not answer.</source>
+        <translation>Горячие клавиши работают, только пока Blotwick в фокусе: рабочий стол не ответил.</translation>
+    </message>
+    <message>
+        <source>Hotkeys work only while Blotwick has the focus: the desktop ended their session.</source>
+        <translation>Горячие клавиши работают, только пока Blotwick в фокусе: рабочий стол завершил их сеанс.</translation>
+    </message>
 </context>
 <context>
     <name>HttpClient</name>
@@ -230,52 +297,7 @@
     </message>
 </context>
 <context>
-    <name>ProfileFile</name>
-    <message>
-        <source>Unable to write to %1</source>
-        <translation>Не удаётся записать в %1</translation>
-    </message>
-</context>
-<context>
-    <name>StartUpEntry</name>
-    <message>
-        <source>Starting the program at log-on is not available on this system</source>
-        <translation>Запуск программы при входе в систему недоступен в этой системе</translation>
-    </message>
-    <message>
-        <source>Unable to write to %1</source>
-        <translation>Не удаётся записать в %1</translation>
-    </message>
-    <message>
-        <source>Unable to delete %1</source>
-        <translation>Не удаётся удалить %1</translation>
-    </message>
-</context>
-<context>
-    <name>TDeleteask</name>
-    <message>
-        <source>Blotwick</source>
-        <translation>Blotwick</translation>
-    </message>
-    <message>
-        <source>Do you really want to proceed? The data cannot be recovered if you click Yes.</source>
-        <translation>Действительно продолжить? Если нажать «Да», данные нельзя будет восстановить.</translation>
-    </message>
-    <message>
-        <source>Yes</source>
-        <translation>Да</translation>
-    </message>
-    <message>
-        <source>&amp;No</source>
-        <translation>&amp;Нет</translation>
-    </message>
-</context>
-<context>
-    <name>TForm1</name>
-    <message>
-        <source>Blotwick</source>
-        <translation>Blotwick</translation>
-    </message>
+    <name>NoteWindow</name>
     <message>
         <source>Keyboard shortcut: Esc</source>
         <translation>Сочетание клавиш: Esc</translation>
@@ -312,9 +334,97 @@
         <source>Note</source>
         <translation>Заметка</translation>
     </message>
+    <message>
+        <source>Save as...</source>
+        <translation>Сохранить как...</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Выход</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Параметры</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>О программе</translation>
+    </message>
+    <message>
+        <source>Show the note</source>
+        <translation>Показать заметку</translation>
+    </message>
+    <message>
+        <source>Hide the note</source>
+        <translation>Скрыть заметку</translation>
+    </message>
+    <message>
+        <source>Welcome to Blotwick. To get you started, here&apos;s 
+how it works:
+
+Blotwick is a quick noting program that allows you 
+to store notes quickly and easily with just one click of 
+your mouse.
+You can go into the menu by right-clicking on 
+Blotwicks icon.
+In this new version, the design has changed some 
+major and minor features has been added or 
+corrected. To view a complete list, check the version 
+history on http://www.blotwick.org.
+
+Thank you for using Blotwick!
+
+Tip: To delete this text and to start using Blotwick, 
+press 
+the delete button:
+
+Tip: to hide Blotwick, you can always press ESC.
+
+
+</source>
+        <extracomment>The note at the first start. Its lines are broken by hand, at about 50 characters; &quot;the delete button&quot; is the Delete link below the note.</extracomment>
+        <translation>Добро пожаловать в Blotwick! Вот как он работает:
+
+Blotwick — программа для быстрых заметок: записывайте
+их быстро и легко одним щелчком мыши.
+Меню открывается щелчком правой кнопкой мыши по
+значку Blotwick.
+В этой новой версии изменился внешний вид, а большие
+и малые функции добавлены или исправлены. Полный
+список изменений — в истории версий на
+http://www.blotwick.org.
+
+Спасибо, что пользуетесь Blotwick!
+
+Совет: чтобы удалить этот текст и начать работу
+с Blotwick, нажмите
+«Удалить»:
+
+Совет: скрыть Blotwick можно в любой момент
+клавишей Esc.
+
+
+</translation>
+    </message>
+    <message>
+        <source>Text files (*.txt)</source>
+        <translation>Текстовые файлы (*.txt)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Все файлы (*)</translation>
+    </message>
+    <message>
+        <source>Save as</source>
+        <translation>Сохранить как</translation>
+    </message>
+    <message>
+        <source>Blotwick remembering %1 characters.</source>
+        <translation>Blotwick помнит символов: %1.</translation>
+    </message>
 </context>
 <context>
-    <name>TForm2</name>
+    <name>OptionsDialog</name>
     <message>
         <source>Blotwick - Options</source>
         <translation>Blotwick - Параметры</translation>
@@ -345,10 +455,12 @@
     </message>
     <message>
         <source>Enable</source>
+        <extracomment>Turns on the function it belongs to: start at log-on, or a hotkey</extracomment>
         <translation>Включить</translation>
     </message>
     <message>
         <source>Disable</source>
+        <extracomment>Turns off start at log-on</extracomment>
         <translation>Выключить</translation>
     </message>
     <message>
@@ -379,48 +491,54 @@
         <source>The hotkeys allows you to show or hide Blotwick in other programs - even if Blotwick is minimized.</source>
         <translation>Горячие клавиши показывают и скрывают Blotwick из других программ, даже свёрнутый.</translation>
     </message>
+    <message>
+        <source>Enable show hotkey</source>
+        <translation>Включить клавиши показа</translation>
+    </message>
+    <message>
+        <source>Enable hide hotkey</source>
+        <translation>Включить клавиши скрытия</translation>
+    </message>
+    <message>
+        <source>Start at log-on is on</source>
+        <translation>Запуск при входе в систему включён</translation>
+    </message>
+    <message>
+        <source>Start at log-on is off</source>
+        <translation>Запуск при входе в систему выключен</translation>
+    </message>
+    <message>
+        <source>Unable to start %1</source>
+        <translation>Не удаётся запустить %1</translation>
+    </message>
 </context>
 <context>
-    <name>TForm3</name>
+    <name>ProfileFile</name>
     <message>
-        <source>Blotwick - About</source>
-        <translation>О программе Blotwick</translation>
+        <source>Unable to write to %1</source>
+        <translation>Не удаётся записать в %1</translation>
+    </message>
+</context>
+<context>
+    <name>StartUpEntry</name>
+    <message>
+        <source>Starting the program at log-on is not available on this system</source>
+        <translation>Запуск программы при входе в систему недоступен в этой системе</translation>
     </message>
     <message>
-        <source>Blotwick</source>
-        <translation>Blotwick</translation>
+        <source>Unable to write to %1</source>
+        <translation>Не удаётся записать в %1</translation>
     </message>
     <message>
-        <source>Blotwick Software</source>
-        <translation>Blotwick Software</translation>
+        <source>Unable to delete %1</source>
+        <translation>Не удаётся удалить %1</translation>
     </message>
+</context>
+<context>
+    <name>WholeFile</name>
     <message>
-        <source>Website: www.blotwick.org</source>
-        <translation>Сайт: www.blotwick.org</translation>
-    </message>
-    <message>
-        <source>E-mail: support@blotwick.org</source>
-        <translation>Эл. почта: support@blotwick.org</translation>
-    </message>
-    <message>
-        <source>Freeware: give it away free of charge, unchanged.</source>
-        <translation>Freeware: распространяйте бесплатно и без изменений.</translation>
-    </message>
-    <message>
-        <source>Latest version of Blotwick:</source>
-        <translation>Последняя версия:</translation>
-    </message>
-    <message>
-        <source>Check</source>
-        <translation>Проверить</translation>
-    </message>
-    <message>
-        <source>Version 1.0.1</source>
-        <translation>Версия 1.0.1</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
+        <source>Not a regular file</source>
+        <translation>Это не обычный файл</translation>
     </message>
 </context>
 </TS>

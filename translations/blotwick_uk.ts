@@ -2,10 +2,69 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="uk">
 <context>
+    <name>AboutDialog</name>
+    <message>
+        <source>Blotwick - About</source>
+        <translation>Про Blotwick</translation>
+    </message>
+    <message>
+        <source>Website: www.blotwick.org</source>
+        <translation>Сайт: www.blotwick.org</translation>
+    </message>
+    <message>
+        <source>E-mail: support@blotwick.org</source>
+        <translation>Ел. пошта: support@blotwick.org</translation>
+    </message>
+    <message>
+        <source>Freeware: give it away free of charge, unchanged.</source>
+        <translation>Freeware: поширюйте безкоштовно й без змін.</translation>
+    </message>
+    <message>
+        <source>Latest version of Blotwick:</source>
+        <translation>Остання версія:</translation>
+    </message>
+    <message>
+        <source>Check</source>
+        <extracomment>A link: asks the web site for the latest version</extracomment>
+        <translation>Перевірити</translation>
+    </message>
+    <message>
+        <source>Version 1.0.1</source>
+        <translation>Версія 1.0.1</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Invalid address of the update server: &quot;%1&quot;</source>
+        <translation>Неправильна адреса сервера оновлень: «%1»</translation>
+    </message>
+    <message>
+        <source>Please wait...</source>
+        <translation>Зачекайте...</translation>
+    </message>
+</context>
+<context>
     <name>Application</name>
     <message>
         <source>Unknown error</source>
         <translation>Невідома помилка</translation>
+    </message>
+</context>
+<context>
+    <name>ClearNoteDialog</name>
+    <message>
+        <source>Do you really want to proceed? The data cannot be recovered if you click Yes.</source>
+        <translation>Справді продовжити? Якщо натиснути «Так», дані не вдасться відновити.</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Так</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>&amp;Ні</translation>
     </message>
 </context>
 <context>
@@ -198,6 +257,14 @@
         <extracomment>%1 lists the hotkeys the desktop bound to other keys (&quot;show Ctrl+Alt+M&quot;), %2 is where they are set.</extracomment>
         <translation>Клавіші середовища: %1 (задано в %2).</translation>
     </message>
+    <message>
+        <source>Hotkeys work only while Blotwick has the focus: the desktop did not answer.</source>
+        <translation>Гарячі клавіші працюють, лише поки Blotwick у фокусі: середовище не відповіло.</translation>
+    </message>
+    <message>
+        <source>Hotkeys work only while Blotwick has the focus: the desktop ended their session.</source>
+        <translation>Гарячі клавіші працюють, лише поки Blotwick у фокусі: середовище завершило їх сеанс.</translation>
+    </message>
 </context>
 <context>
     <name>HttpClient</name>
@@ -230,52 +297,7 @@
     </message>
 </context>
 <context>
-    <name>ProfileFile</name>
-    <message>
-        <source>Unable to write to %1</source>
-        <translation>Не вдається записати до %1</translation>
-    </message>
-</context>
-<context>
-    <name>StartUpEntry</name>
-    <message>
-        <source>Starting the program at log-on is not available on this system</source>
-        <translation>Запуск програми під час входу в систему недоступний у цій системі</translation>
-    </message>
-    <message>
-        <source>Unable to write to %1</source>
-        <translation>Не вдається записати до %1</translation>
-    </message>
-    <message>
-        <source>Unable to delete %1</source>
-        <translation>Не вдається видалити %1</translation>
-    </message>
-</context>
-<context>
-    <name>TDeleteask</name>
-    <message>
-        <source>Blotwick</source>
-        <translation>Blotwick</translation>
-    </message>
-    <message>
-        <source>Do you really want to proceed? The data cannot be recovered if you click Yes.</source>
-        <translation>Справді продовжити? Якщо натиснути «Так», дані не вдасться відновити.</translation>
-    </message>
-    <message>
-        <source>Yes</source>
-        <translation>Так</translation>
-    </message>
-    <message>
-        <source>&amp;No</source>
-        <translation>&amp;Ні</translation>
-    </message>
-</context>
-<context>
-    <name>TForm1</name>
-    <message>
-        <source>Blotwick</source>
-        <translation>Blotwick</translation>
-    </message>
+    <name>NoteWindow</name>
     <message>
         <source>Keyboard shortcut: Esc</source>
         <translation>Сполучення клавіш: Esc</translation>
@@ -312,9 +334,96 @@
         <source>Note</source>
         <translation>Нотатка</translation>
     </message>
+    <message>
+        <source>Save as...</source>
+        <translation>Зберегти як...</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Вийти</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Параметри</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Про програму</translation>
+    </message>
+    <message>
+        <source>Show the note</source>
+        <translation>Показати нотатку</translation>
+    </message>
+    <message>
+        <source>Hide the note</source>
+        <translation>Сховати нотатку</translation>
+    </message>
+    <message>
+        <source>Welcome to Blotwick. To get you started, here&apos;s 
+how it works:
+
+Blotwick is a quick noting program that allows you 
+to store notes quickly and easily with just one click of 
+your mouse.
+You can go into the menu by right-clicking on 
+Blotwicks icon.
+In this new version, the design has changed some 
+major and minor features has been added or 
+corrected. To view a complete list, check the version 
+history on http://www.blotwick.org.
+
+Thank you for using Blotwick!
+
+Tip: To delete this text and to start using Blotwick, 
+press 
+the delete button:
+
+Tip: to hide Blotwick, you can always press ESC.
+
+
+</source>
+        <extracomment>The note at the first start. Its lines are broken by hand, at about 50 characters; &quot;the delete button&quot; is the Delete link below the note.</extracomment>
+        <translation>Ласкаво просимо до Blotwick! Ось як він працює:
+
+Blotwick — програма для швидких нотаток: записуйте
+їх швидко й легко одним клацанням миші.
+Меню відкривається клацанням правою кнопкою миші
+на значку Blotwick.
+У цій новій версії змінився вигляд, а великі й малі
+функції додано або виправлено. Повний перелік змін —
+в історії версій на http://www.blotwick.org.
+
+Дякуємо, що користуєтеся Blotwick!
+
+Порада: щоб видалити цей текст і почати роботу
+з Blotwick, натисніть
+«Видалити»:
+
+Порада: сховати Blotwick можна будь-коли
+клавішею Esc.
+
+
+</translation>
+    </message>
+    <message>
+        <source>Text files (*.txt)</source>
+        <translation>Текстові файли (*.txt)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Усі файли (*)</translation>
+    </message>
+    <message>
+        <source>Save as</source>
+        <translation>Зберегти як</translation>
+    </message>
+    <message>
+        <source>Blotwick remembering %1 characters.</source>
+        <translation>Blotwick пам&apos;ятає символів: %1.</translation>
+    </message>
 </context>
 <context>
-    <name>TForm2</name>
+    <name>OptionsDialog</name>
     <message>
         <source>Blotwick - Options</source>
         <translation>Blotwick - Параметри</translation>
@@ -345,10 +454,12 @@
     </message>
     <message>
         <source>Enable</source>
+        <extracomment>Turns on the function it belongs to: start at log-on, or a hotkey</extracomment>
         <translation>Увімкнути</translation>
     </message>
     <message>
         <source>Disable</source>
+        <extracomment>Turns off start at log-on</extracomment>
         <translation>Вимкнути</translation>
     </message>
     <message>
@@ -379,48 +490,54 @@
         <source>The hotkeys allows you to show or hide Blotwick in other programs - even if Blotwick is minimized.</source>
         <translation>Гарячі клавіші показують і ховають Blotwick з інших програм, навіть згорнутий.</translation>
     </message>
+    <message>
+        <source>Enable show hotkey</source>
+        <translation>Увімкнути клавіші показу</translation>
+    </message>
+    <message>
+        <source>Enable hide hotkey</source>
+        <translation>Увімкнути клавіші приховування</translation>
+    </message>
+    <message>
+        <source>Start at log-on is on</source>
+        <translation>Запуск під час входу ввімкнено</translation>
+    </message>
+    <message>
+        <source>Start at log-on is off</source>
+        <translation>Запуск під час входу вимкнено</translation>
+    </message>
+    <message>
+        <source>Unable to start %1</source>
+        <translation>Не вдається запустити %1</translation>
+    </message>
 </context>
 <context>
-    <name>TForm3</name>
+    <name>ProfileFile</name>
     <message>
-        <source>Blotwick - About</source>
-        <translation>Про Blotwick</translation>
+        <source>Unable to write to %1</source>
+        <translation>Не вдається записати до %1</translation>
+    </message>
+</context>
+<context>
+    <name>StartUpEntry</name>
+    <message>
+        <source>Starting the program at log-on is not available on this system</source>
+        <translation>Запуск програми під час входу в систему недоступний у цій системі</translation>
     </message>
     <message>
-        <source>Blotwick</source>
-        <translation>Blotwick</translation>
+        <source>Unable to write to %1</source>
+        <translation>Не вдається записати до %1</translation>
     </message>
     <message>
-        <source>Blotwick Software</source>
-        <translation>Blotwick Software</translation>
+        <source>Unable to delete %1</source>
+        <translation>Не вдається видалити %1</translation>
     </message>
+</context>
+<context>
+    <name>WholeFile</name>
     <message>
-        <source>Website: www.blotwick.org</source>
-        <translation>Сайт: www.blotwick.org</translation>
-    </message>
-    <message>
-        <source>E-mail: support@blotwick.org</source>
-        <translation>Ел. пошта: support@blotwick.org</translation>
-    </message>
-    <message>
-        <source>Freeware: give it away free of charge, unchanged.</source>
-        <translation>Freeware: поширюйте безкоштовно й без змін.</translation>
-    </message>
-    <message>
-        <source>Latest version of Blotwick:</source>
-        <translation>Остання версія:</translation>
-    </message>
-    <message>
-        <source>Check</source>
-        <translation>Перевірити</translation>
-    </message>
-    <message>
-        <source>Version 1.0.1</source>
-        <translation>Версія 1.0.1</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
+        <source>Not a regular file</source>
+        <translation>Це не звичайний файл</translation>
     </message>
 </context>
 </TS>

@@ -8,6 +8,7 @@
 #include <utility>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -38,6 +39,12 @@ bool NoteFolder::isWritable(const QString &folder) {
     return ::faccessat(AT_FDCWD, QFile::encodeName(folder).constData(), W_OK | X_OK, AT_EACCESS) == 0;
 }
 
+bool NoteFolder::isOnlyMine(const QString &folder) {
+    struct stat info = {};
+    return ::stat(QFile::encodeName(folder).constData(), &info) == 0 && S_ISDIR(info.st_mode) &&
+           info.st_uid == ::geteuid() && (info.st_mode & (S_IWGRP | S_IWOTH)) == 0;
+}
+
 QString NoteFolder::xdgBaseFolder(const char *variable, const QString &underHome) {
     const QString configured = qEnvironmentVariable(variable);
     if (!configured.isEmpty() && QDir::isAbsolutePath(configured))
@@ -53,7 +60,7 @@ QString NoteFolder::userDataFolder() {
 
 NoteFolder NoteFolder::choose(const QString &programFolder) {
     const QString beside = QDir(programFolder).absolutePath();
-    if (isWritable(beside))
+    if (isWritable(beside) && isOnlyMine(beside))
         return NoteFolder(beside + u'/', Place::BesideProgram);
     return NoteFolder(userDataFolder(), Place::UserData);
 }

@@ -2,9 +2,10 @@
 
 #include <QString>
 
-// The folder that holds the note and the settings. Beside the program when this user may write the
-// program's folder (a portable copy, a build, an install into the user's own folders); otherwise, as
-// when the program is installed for the whole system, the user's data folder,
+// The folder that holds the note and the settings. Beside the program when the program's folder is this
+// user's own, which this user may write and no one else may (a portable copy, a build, an install into
+// the user's own folders); otherwise, as when the program is installed for the whole system or in a
+// folder it shares with others, the user's data folder,
 // $XDG_DATA_HOME/blotwick/ (~/.local/share/blotwick/). The choice is made once, at start, and
 // everything that belongs to the note follows it: the files, the one-instance claim, the desktop
 // portal's session.
@@ -29,6 +30,10 @@ public:
     static QString xdgBaseFolder(const char *variable, const QString &underHome);
     // True when this user may make and replace files in the folder (a read-only mount counts as not).
     static bool isWritable(const QString &folder);
+    // True when the folder belongs to this user and neither its group nor others may write in it.
+    // Another user who may make files there could put a link or a named pipe where the note is, or
+    // keep a copy of the program of their own on the same note.
+    static bool isOnlyMine(const QString &folder);
 
     // The folder, ending in a separator.
     const QString &path() const { return m_path; }

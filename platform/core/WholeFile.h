@@ -6,14 +6,15 @@
 #include <QFileDevice>
 #include <QString>
 
-#include <memory>
-
-class QSaveFile;
-
 // Writes a file whole. The pieces go into a temporary file beside the target as they come (so a large
-// file is never held in memory at once), which is flushed and synced to the disk, renamed over the
-// target, and then the folder is synced, so that the rename too survives a power cut. A failure at any
-// step leaves the previous file as it was and no temporary file behind.
+// file is never held in memory at once), which is synced to the disk, renamed over the target, and then
+// the folder is synced, so that the rename too survives a power cut. A failure at any step leaves the
+// previous file as it was and no temporary file behind. The temporary file is its owner's alone from the
+// moment it has a name until it takes the rights it is meant to have: those of the file it replaces, or
+// of a new file.
+//
+// A link at the path is followed where this user owns it, and refused where another user does (who
+// could otherwise point it at any file of this user's); anything there but a regular file is refused.
 //
 // The writer says which step failed and the system's cause; callers word their own errors. Each writer
 // serves one file on one thread; writers for other files may run on other threads at the same time.
@@ -22,9 +23,11 @@ public:
     enum class Mode {
         // Only the replacing write: where the folder refuses the temporary file, the write fails.
         Replace,
-        // As Replace, but where the folder refuses the temporary file and the file itself may be written,
-        // the file is truncated and written in place, which is no longer all or nothing. For the saves
-        // the user asks for, so that a note in such a folder can still be saved.
+        // As Replace, but where the folder refuses the temporary file and the file itself may be read
+        // and written, the file is written in place. Its old bytes are kept in memory meanwhile and put
+        // back when a step fails or the write is given up, so a failure leaves the old file (as far as
+        // the disk still takes writes at all). For the saves the user asks for, so that a note in such
+        // a folder can still be saved.
         ReplaceOrInPlace,
     };
     enum class Step {
@@ -34,7 +37,7 @@ public:
     };
 
     WholeFile(QString path, Mode mode);
-    ~WholeFile(); // an uncommitted temporary file is discarded; a file written in place stays
+    ~WholeFile(); // an uncommitted write is discarded: the old file stays, also one written in place
     WholeFile(const WholeFile &) = delete;
     WholeFile &operator=(const WholeFile &) = delete;
 
@@ -65,11 +68,18 @@ public:
 
 private:
     bool fail(Step step, QString cause);
+    bool openInPlace(const QString &target);
     void discard();
 
     QString m_path;
     Mode m_mode;
-    std::unique_ptr<QSaveFile> m_file;
+    QString m_target; // m_path, or where the user's link there leads
+    int m_handle = -1;
+    QString m_temporaryPath; // empty while writing in place
+    // Writing in place: the file's old bytes, and where the next piece goes.
+    QByteArray m_oldBytes;
+    qint64 m_offset = 0;
+    bool m_touched = false; // the file may differ from m_oldBytes
     Step m_failed = Step::None;
     QString m_cause;
     QFileDevice::Permissions m_newFilePermissions;
@@ -80,6 +90,12 @@ private:
 // there already is left as it is. On failure, `cause` gets the system's text for it and `failedFolder`,
 // where given, the folder that could not be made.
 bool makePrivateFolders(const QString &folder, QString *cause, QString *failedFolder = nullptr);
+
+// Opens a file for reading, as the files the program keeps are read: without blocking on anything that
+// is no regular file (a named pipe, a device), which is refused, and without following a link that
+// another user owns. Returns the descriptor, or -1 with `cause` set to the system's text (or "Not a
+// regular file").
+int openRegularFile(const QString &path, QString *cause);
 
 // Renames `from` to `to` unless something is at `to` already: 0 when it was renamed, otherwise the
 // system's error number (EEXIST where the name is taken). Where the file system cannot rename without

@@ -11,8 +11,10 @@
 #include <QTimer>
 #include <QWindow>
 
+#include <cerrno>
 #include <csignal>
 #include <cstdio>
+#include <fcntl.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -21,9 +23,13 @@ Application *s_instance = nullptr;
 int s_signalWriteFd = -1;
 
 void onTerminationSignal(int signal) {
+    // The interrupted code may be about to read errno.
+    const int interruptedErrno = errno;
     const char byte = char(signal);
-    // Only async-signal-safe work here: the event loop picks the byte up.
+    // Only async-signal-safe work here: the event loop picks the byte up. The write end does not block:
+    // where the socket is full, requests already wait there, and one more adds nothing.
     [[maybe_unused]] const ssize_t written = ::write(s_signalWriteFd, &byte, 1);
+    errno = interruptedErrno;
 }
 } // namespace
 
@@ -49,6 +55,7 @@ void Application::watchTerminationSignals() {
         return;
     if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, m_signalFds) != 0)
         return;
+    ::fcntl(m_signalFds[1], F_SETFL, ::fcntl(m_signalFds[1], F_GETFL) | O_NONBLOCK);
     s_signalWriteFd = m_signalFds[1];
     auto *notifier = new QSocketNotifier(m_signalFds[0], QSocketNotifier::Read, this);
     connect(notifier, &QSocketNotifier::activated, this, [this] {
@@ -69,8 +76,21 @@ void Application::watchTerminationSignals() {
     if (auto *gui = qobject_cast<QGuiApplication *>(QCoreApplication::instance())) {
         connect(gui, &QGuiApplication::commitDataRequest, this, [this](QSessionManager &manager) {
             m_sessionManager = &manager;
+            m_sessionSaveError.reset();
             emit sessionSaveRequested();
             m_sessionManager = nullptr;
+            if (!m_sessionSaveError)
+                return;
+            const QString error = *std::exchange(m_sessionSaveError, std::nullopt);
+            // The note could not be kept (a full disk): the session must not end over it. Where the
+            // user may be asked, the logout stops and the box says why; otherwise it goes ahead, and
+            // standard error is the only place left to say so.
+            if (manager.allowsErrorInteraction()) {
+                manager.cancel();
+                showError(error);
+            } else {
+                std::fprintf(stderr, "%s: %s\n", qPrintable(m_title), qPrintable(errorText(error)));
+            }
         });
         gui->installEventFilter(this);
     }
@@ -201,14 +221,15 @@ QString Application::errorText(const QString &text) {
 }
 
 void Application::showError(const QString &text) {
-    if (m_errorSink) {
-        m_errorSink(text);
+    // A failure while the session manager waits for the save: told once the save is over, with the
+    // session manager's leave (the first failure is the one that counts).
+    if (m_sessionManager) {
+        if (!m_sessionSaveError)
+            m_sessionSaveError = text;
         return;
     }
-    // While the session manager waits for the save, a box may be shown only with its leave; without
-    // it, standard error is the only place left to say it.
-    if (m_sessionManager && !m_sessionManager->allowsErrorInteraction()) {
-        std::fprintf(stderr, "%s: %s\n", qPrintable(m_title), qPrintable(errorText(text)));
+    if (m_errorSink) {
+        m_errorSink(text);
         return;
     }
     QMessageBox box(QMessageBox::Critical, m_title, errorText(text), QMessageBox::Ok);

@@ -9,6 +9,7 @@
 
 #include <exception>
 #include <functional>
+#include <optional>
 #include <utility>
 
 class QSessionManager;
@@ -109,6 +110,8 @@ private:
     bool m_ending = false;
     // Set while the session manager's "save yourself" is answered.
     QSessionManager *m_sessionManager = nullptr;
+    // The first failure of that save.
+    std::optional<QString> m_sessionSaveError;
 };
 
 // The application object, for handlers: app()->guard([&] { ... });

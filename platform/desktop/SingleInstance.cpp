@@ -15,6 +15,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
@@ -35,12 +36,7 @@ const QByteArray ShownAnswer = QByteArrayLiteral("shown\n");
 
 // The folder is this user's alone: a real folder (not a link), owned by the user, that nobody else may
 // write into.
-bool isPrivateFolder(const QString &path, QString *why) {
-    struct stat st = {};
-    if (::lstat(QFile::encodeName(path).constData(), &st) != 0) {
-        *why = QStringLiteral("%1: %2").arg(path, QString::fromLocal8Bit(std::strerror(errno)));
-        return false;
-    }
+bool isPrivateFolder(const QString &path, const struct stat &st, QString *why) {
     if (!S_ISDIR(st.st_mode) || st.st_uid != ::getuid()) {
         *why = QStringLiteral("%1 is not a folder of this user").arg(path);
         return false;
@@ -52,8 +48,37 @@ bool isPrivateFolder(const QString &path, QString *why) {
     return true;
 }
 
+bool isPrivateFolder(const QString &path, QString *why) {
+    struct stat st = {};
+    if (::lstat(QFile::encodeName(path).constData(), &st) != 0) {
+        *why = QStringLiteral("%1: %2").arg(path, QString::fromLocal8Bit(std::strerror(errno)));
+        return false;
+    }
+    return isPrivateFolder(path, st, why);
+}
+
 bool fitsSocketName(const QString &folder) {
     return QFile::encodeName(folder).size() + 1 + SocketNameLength <= MaxSocketPath;
+}
+
+// The folder, opened to reach a socket in it whose path is too long for a socket's address: the
+// process's own link to the open folder is short, and binding through it needs no change of the
+// working folder (which would move every thread). -1 where it cannot be opened as a private folder.
+int openPrivateFolder(const QString &path, QString *why) {
+    const int fd = ::open(QFile::encodeName(path).constData(), O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    struct stat st = {};
+    if (fd < 0 || ::fstat(fd, &st) != 0) {
+        *why = QStringLiteral("%1: %2").arg(path, QString::fromLocal8Bit(std::strerror(errno)));
+        if (fd >= 0)
+            ::close(fd);
+        return -1;
+    }
+    // Checked again where it is open: the folder the path named may have been swapped meanwhile.
+    if (!isPrivateFolder(path, st, why)) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
 }
 
 // Only printable ASCII without blanks passes, as start-up ids and activation tokens are; anything else is
@@ -85,7 +110,7 @@ bool lockSoon(QLockFile &lock) {
 QString SingleInstance::runtimeFolder(QString *error) {
     QString why;
     const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
-    if (!runtime.isEmpty() && isPrivateFolder(runtime, &why) && fitsSocketName(runtime))
+    if (!runtime.isEmpty() && isPrivateFolder(runtime, &why))
         return QDir::cleanPath(runtime);
 
     // A folder of our own in the user's cache, where no other user can make it first (as anyone may in
@@ -97,9 +122,7 @@ QString SingleInstance::runtimeFolder(QString *error) {
     if (!makePrivateFolders(own, &cause, &failed)) {
         why = QStringLiteral("%1: %2").arg(failed, cause);
     } else if (isPrivateFolder(own, &why)) {
-        if (fitsSocketName(own))
-            return own;
-        why = QStringLiteral("%1: the path is too long for a local socket").arg(own);
+        return own;
     }
     if (error)
         *error = why;
@@ -118,10 +141,25 @@ SingleInstance::SingleInstance(const QString &folder, QObject *parent)
     if (canonical.isEmpty())
         canonical = QDir::cleanPath(info.absoluteFilePath());
     const QByteArray hash = QCryptographicHash::hash(canonical.toUtf8(), QCryptographicHash::Sha256).toHex();
-    m_serverPath = runtime + QStringLiteral("/blotwick-") + QString::fromLatin1(hash.left(32));
+    const QString name = QStringLiteral("blotwick-") + QString::fromLatin1(hash.left(32));
+    Q_ASSERT(name.size() == SocketNameLength);
+    m_serverPath = runtime + u'/' + name;
+    m_socketAddress = m_serverPath;
+    if (!fitsSocketName(runtime)) {
+        m_folderFd = openPrivateFolder(runtime, &m_error);
+        if (m_folderFd < 0) {
+            m_serverPath.clear();
+            return;
+        }
+        m_socketAddress = QStringLiteral("/proc/self/fd/%1/").arg(m_folderFd) + name;
+    }
 }
 
-SingleInstance::~SingleInstance() = default;
+SingleInstance::~SingleInstance() {
+    m_server.reset(); // removes the socket, through the open folder where it is reached so
+    if (m_folderFd >= 0)
+        ::close(m_folderFd);
+}
 
 bool SingleInstance::isClaimed() const {
     return m_server && m_server->isListening();
@@ -186,7 +224,7 @@ SingleInstance::Attempt SingleInstance::attempt(const QByteArray *request) {
         return Attempt::Failed;
     }
     QLocalSocket socket;
-    socket.connectToServer(m_serverPath);
+    socket.connectToServer(m_socketAddress);
     if (socket.waitForConnected(ConnectTimeoutMs)) {
         if (!request)
             return Attempt::Held;
@@ -231,9 +269,9 @@ SingleInstance::Attempt SingleInstance::handOver(QLocalSocket &socket, const QBy
 }
 
 bool SingleInstance::listen() {
-    QLocalServer::removeServer(m_serverPath);
+    QLocalServer::removeServer(m_socketAddress);
     auto server = std::make_unique<QLocalServer>();
-    if (!server->listen(m_serverPath)) {
+    if (!server->listen(m_socketAddress)) {
         m_error = server->errorString();
         return false;
     }

@@ -63,7 +63,7 @@ public:
 
     // The folder, private to this user, that holds the sockets: $XDG_RUNTIME_DIR when it is usable,
     // otherwise "blotwick" in the user's cache folder ($XDG_CACHE_HOME, ~/.cache), made if needed.
-    // Empty when neither can be had.
+    // Empty when neither can be had. Its path may be of any length.
     static QString runtimeFolder(QString *error = nullptr);
 
 signals:
@@ -79,6 +79,10 @@ private:
     void serve(QLocalSocket *client);
 
     QString m_serverPath;
+    // Where the socket is reached: its path, or where that is too long for a socket's address, the same
+    // file through the open folder (m_folderFd).
+    QString m_socketAddress;
+    int m_folderFd = -1;
     QString m_error;
     std::unique_ptr<QLocalServer> m_server;
     std::chrono::milliseconds m_answerTimeout{60000};

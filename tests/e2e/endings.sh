@@ -4,8 +4,9 @@
 # Xfce's speak it to X11 programs): a "save yourself", which comes at the start of every logout, saves
 # the note and nothing more, so when the user cancels the logout the program runs on with its hotkeys;
 # "die" ends the program with the note saved, also while the note is hidden in the tray. A save that
-# fails is shown only where the session manager lets the program ask the user; otherwise it goes to
-# standard error, and either way the session manager gets its answer.
+# fails (a full disk at logout) stops the logout where the session manager lets the program ask the
+# user, and the program's box says why; otherwise it goes to standard error, and either way the session
+# manager gets its answer.
 # The X server gone: the note, in a Windows code page, is saved on the way out in that code page.
 . "$(dirname "$0")/lib.sh"
 e2e_setup "$1"
@@ -124,8 +125,8 @@ box=$(error_box)
 xdotool mousemove --window "$box" 20 20
 xdotool key Return
 check "the box goes with Return" wait_for 5 bash -c "! xwininfo -id $box 2>/dev/null | grep -q IsViewable"
-check "then the program is done interacting" wait_for 10 said interact-done
-check "and answers" wait_for 10 said "save-yourself-done 1" 2
+check "then the program is done interacting, and cancels the logout" wait_for 10 said "interact-done cancel"
+check "and answers that the save failed" wait_for 10 said "save-yourself-done 0"
 send cancel
 rmdir "$APP_DIR/data.bwk"
 kill -TERM "$APP_PID"

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Where the note lives, for an ordinary user: beside the program when the user may write its folder,
-# otherwise in the user's data folder (~/.local/share/blotwick, made private at the first save). For
+# Where the note lives, for an ordinary user: beside the program when its folder is the user's and no one
+# else may write it, otherwise (a read-only folder, a folder others may write too) in the user's data
+# folder (~/.local/share/blotwick, made private at the first save). For
 # each kind of program folder: a start with no files, Esc, a start with a note and settings already in
 # the chosen folder, the options window's OK with its restart, and a second start handed over to the
 # running instance. The files are read and written in the chosen folder, and nothing is written to
@@ -69,7 +70,7 @@ instance_of_folder() { # the running program of APP_DIR other than OLD_PID
 }
 options_window() { xdotool search --all --onlyvisible --pid "$APP_PID" --name '^Blotwick - Options$' 2>/dev/null | head -n 1 | grep .; }
 
-for kind in writable read-only; do
+for kind in writable shared read-only; do
     log "---- a $kind program folder"
     APP_DIR=$E2E_TMP/$kind/app
     home=$E2E_TMP/$kind/home
@@ -80,6 +81,12 @@ for kind in writable read-only; do
         [ -n "$RUN_AS" ] && chown "$RUN_AS" "$APP_DIR"
         chosen=$APP_DIR
         other=$data_folder
+    elif [ $kind = shared ]; then
+        # The user's, but anyone may write it: another user could put a link where the note is.
+        [ -n "$RUN_AS" ] && chown "$RUN_AS" "$APP_DIR"
+        chmod 0777 "$APP_DIR"
+        chosen=$data_folder
+        other=$APP_DIR
     else
         chmod 0555 "$APP_DIR" # and root's, where the program runs as nobody
         chosen=$data_folder
@@ -94,7 +101,7 @@ for kind in writable read-only; do
     wait_for 10 note_window || fail "no note window"
     NOTE=$(note_window)
     check "starts with no files" wait_for 10 is_unmapped "$NOTE"
-    if [ $kind = read-only ]; then
+    if [ $kind != writable ]; then
         check "standard error names the data folder" grep -qF "are kept in $data_folder/." "$APP_LOG"
         check "the data folder is not made before the first save" test ! -e "$data_folder"
     else
@@ -102,7 +109,7 @@ for kind in writable read-only; do
     fi
     type_and_hide "first"
     check "Esc saves the note in the chosen folder" wait_for 5 grep -q first "$chosen/data.bwk"
-    [ $kind = read-only ] && check "the data folder is the user's alone" test "$(mode_of "$data_folder")" = 700
+    [ $kind != writable ] && check "the data folder is the user's alone" test "$(mode_of "$data_folder")" = 700
     end_app
 
     # A note and settings already there: the window stays shown (minimize=0), and the note goes on.

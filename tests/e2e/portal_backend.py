@@ -19,6 +19,7 @@ Control (object /org/blotwick/TestPortal, interface org.blotwick.TestPortal):
     Activate(s id)                   Activated for id in every open session that has it bound
     ActivateAnyway(s id)             Activated for id in every open session, bound or not
     SetBindAnswer(u response)        0 binds, 1 is a cancelled dialog, 2 a refusal
+    CloseSessions()                  ends every open session as a desktop may (Closed), keeping the bindings
 """
 
 import sys
@@ -56,9 +57,17 @@ class Session(dbus.service.Object):
         self.remove_from_connection()
         self.portal.sessions.pop(self.path, None)
 
-    @dbus.service.signal(SESSION, signature="a{sv}")
-    def Closed(self, details):
+    # The backend's Closed has no details (the frontend's, to the program, may).
+    @dbus.service.signal(SESSION, signature="")
+    def Closed(self):
         pass
+
+    def close_from_the_desktop(self):
+        self.portal.log("Closed", token=self.token)
+        self.Closed()
+        self.open = False
+        self.remove_from_connection()
+        self.portal.sessions.pop(self.path, None)
 
 
 class Portal(dbus.service.Object):
@@ -82,6 +91,11 @@ class Portal(dbus.service.Object):
 
     @dbus.service.method(IMPL, in_signature="oosa{sv}", out_signature="ua{sv}")
     def CreateSession(self, handle, session_handle, app_id, options):
+        # A frontend that restarted knows nothing of the sessions made through the one before it: one
+        # of the same handle is that program's new session.
+        stale = self.sessions.pop(str(session_handle), None)
+        if stale is not None:
+            stale.remove_from_connection()
         session = Session(self, str(session_handle), str(app_id))
         self.sessions[session.path] = session
         self.log("CreateSession", app_id=app_id, token=session.token)
@@ -156,6 +170,13 @@ class Control(dbus.service.Object):
     @dbus.service.method(CONTROL, in_signature="u", out_signature="")
     def SetBindAnswer(self, response):
         self.portal.bind_answer = int(response)
+
+    @dbus.service.method(CONTROL, in_signature="", out_signature="u")
+    def CloseSessions(self):
+        sessions = list(self.portal.sessions.values())
+        for session in sessions:
+            session.close_from_the_desktop()
+        return dbus.UInt32(len(sessions))
 
 
 def main():

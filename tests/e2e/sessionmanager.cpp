@@ -9,7 +9,7 @@
 //   events:   SESSION_MANAGER=ADDRESS  first, once listening (a local socket only)
 //             registered               the client has registered
 //             interact-request         the client asked to interact; it is allowed at once
-//             interact-done            the client is done interacting
+//             interact-done [cancel]   the client is done interacting (and cancels the logout)
 //             save-yourself-done N     the client has saved (N: 1 success, 0 failure)
 //             closed                   the client closed its connection
 
@@ -54,8 +54,8 @@ void interactRequest(SmsConn conn, SmPointer, int) {
     SmsInteract(conn);
 }
 
-void interactDone(SmsConn, SmPointer, Bool) {
-    event("interact-done");
+void interactDone(SmsConn, SmPointer, Bool cancelShutdown) {
+    event(cancelShutdown ? "interact-done cancel" : "interact-done");
 }
 
 void saveYourselfRequest(SmsConn, SmPointer, int, Bool, int, Bool, Bool) {}

@@ -3,7 +3,8 @@
 # hotkeys through Debian's xdg-desktop-portal and a GlobalShortcuts backend of ours. It binds show and
 # hide with the combinations of settings.bwk, binds again only when they change, shows and hides on
 # Activated, leaves a disabled hotkey unbound, runs on without a message when the binding is refused,
-# and falls back to X11 key grabs where no portal is on the bus.
+# binds again when the portal restarts or the desktop closes the session, and falls back to X11 key
+# grabs where no portal is on the bus (after asking again for a while, as at log-on).
 . "$(dirname "$0")/lib.sh"
 . "$(dirname "$0")/wayland_lib.sh"
 wayland_setup "$1"
@@ -43,11 +44,33 @@ check "and saves it" wait_for 5 file_is "$APP_DIR/data.bwk" hello
 activate show
 check "Activated(show) shows it again" wait_for 10 is_viewable "$NOTE"
 check "no message was shown" no_error_box
+
+# --- The portal restarts: its new instance knows no session of the program, which binds again (the
+# desktop kept the bindings of the token, so nothing is asked of the user).
+stop_portal
+start_portal
+check "the program makes its session anew with the restarted portal" wait_for 15 calls_are CreateSession 2
+check "and asks what it holds" wait_for 10 calls_are ListShortcuts 2
+activate hide
+check "Activated(hide) hides the note after the restart" wait_for 10 is_unmapped "$NOTE"
+activate show
+check "and Activated(show) shows it" wait_for 10 is_viewable "$NOTE"
+
+# --- The desktop closes the session: the program makes it again.
+portal_control CloseSessions
+check "a closed session is made again" wait_for 15 calls_are CreateSession 3
+check "and asked what it holds" wait_for 10 calls_are ListShortcuts 3
+activate hide
+check "Activated(hide) hides the note in the new session" wait_for 10 is_unmapped "$NOTE"
+activate show
+check "and Activated(show) shows it" wait_for 10 is_viewable "$NOTE"
+check "nothing was bound anew" calls_are BindShortcuts 1
+check "no message was shown" no_error_box
 stop_app
 
 # --- The same settings again: the portal still holds both, nothing is bound anew.
 start_shown
-check "a restart asks the portal what it holds" wait_for 15 calls_are ListShortcuts 2
+check "a restart asks the portal what it holds" wait_for 15 calls_are ListShortcuts 4
 activate hide
 check "the binding of the earlier run works" wait_for 10 is_unmapped "$NOTE"
 check "and nothing was bound again" calls_are BindShortcuts 1
@@ -96,7 +119,8 @@ stop_portal
 settings 1 "$CTRL_ALT_N" 1 "$CTRL_ALT_H"
 start_shown
 check "standard error says there is no portal" wait_for 15 said "no desktop portal on the session bus"
-check "the show hotkey is an X11 grab" wait_for 5 held_by_the_program 0x6e ctrl alt
+check "which is asked again, as one may still be starting" said "asking the desktop portal again"
+check "then the show hotkey is an X11 grab" wait_for 20 held_by_the_program 0x6e ctrl alt
 check "and so is the hide hotkey" held_by_the_program 0x68 ctrl alt
 check "the program runs on" app_running
 check "with no message box" no_error_box

@@ -8,13 +8,14 @@
 
 extern "C" {
 enum : unsigned {
-    faultshim_Create = 1,   // an open that creates or writes a file
-    faultshim_Write = 2,    // write, pwrite, writev
-    faultshim_Sync = 4,     // fsync, fdatasync
-    faultshim_Link = 8,     // link, linkat
-    faultshim_Rename = 16,  // rename, renameat, renameat2
-    faultshim_Read = 32,    // read
-    faultshim_OpenRead = 64 // an open only for reading
+    faultshim_Create = 1,    // an open that creates or writes a file
+    faultshim_Write = 2,     // write, pwrite, writev
+    faultshim_Sync = 4,      // fsync, fdatasync
+    faultshim_Link = 8,      // link, linkat
+    faultshim_Rename = 16,   // rename, renameat, renameat2
+    faultshim_Read = 32,     // read
+    faultshim_OpenRead = 64, // an open only for reading
+    faultshim_Unnamed = 128  // an open of an unnamed file (O_TMPFILE), counted as a create too
 };
 // Counts the calls of `kinds` inside `folder` from now on and fails the failAt-th (from 1) with
 // `error`; failAt 0 fails none.
@@ -25,6 +26,9 @@ void faultshim_disarm();
 // The calls counted since faultshim_arm(), and how many were failed.
 long faultshim_calls();
 long faultshim_failures();
+// The rights, or-ed together, that files in the folder had at the moment they got their name (an open
+// that creates, a link), since faultshim_arm(): what another user could have opened them with.
+unsigned faultshim_namedModes();
 }
 
 struct FaultShim {
@@ -33,6 +37,7 @@ struct FaultShim {
     decltype(&faultshim_disarm) disarm = nullptr;
     decltype(&faultshim_calls) calls = nullptr;
     decltype(&faultshim_failures) failures = nullptr;
+    decltype(&faultshim_namedModes) namedModes = nullptr;
 
     // The preloaded injector; its members are null when it is not there.
     static FaultShim get() {
@@ -44,7 +49,9 @@ struct FaultShim {
         shim.calls = reinterpret_cast<decltype(&faultshim_calls)>(dlsym(RTLD_DEFAULT, "faultshim_calls"));
         shim.failures =
             reinterpret_cast<decltype(&faultshim_failures)>(dlsym(RTLD_DEFAULT, "faultshim_failures"));
+        shim.namedModes =
+            reinterpret_cast<decltype(&faultshim_namedModes)>(dlsym(RTLD_DEFAULT, "faultshim_namedModes"));
         return shim;
     }
-    bool loaded() const { return arm && alsoFail && disarm && calls && failures; }
+    bool loaded() const { return arm && alsoFail && disarm && calls && failures && namedModes; }
 };

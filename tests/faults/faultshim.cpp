@@ -3,8 +3,9 @@
 // failing one would. The test arms it through the functions at the end, found with dlsym(), and
 // walks k from 1 to the number of calls one save makes.
 //
-// Calls counted, by kind: opens that create or write a file (and the folder's O_TMPFILE files), writes,
-// syncs, links, renames; and, for the tests of reading, reads and opens for reading.
+// Calls counted, by kind: opens that create or write a file (and the folder's O_TMPFILE files), writes
+// (and cuts to length), syncs, links, renames; and, for the tests of reading, reads and opens for
+// reading. It also notes the rights of each file that gets a name in the folder, at that moment.
 
 #include "FaultShim.h"
 
@@ -17,6 +18,7 @@
 #include <dlfcn.h>
 #include <fcntl.h>
 #include <mutex>
+#include <sys/stat.h>
 #include <sys/types.h>
 #include <sys/uio.h>
 #include <unistd.h>
@@ -35,6 +37,7 @@ std::atomic<long> g_failAt[MaxFaults];
 std::atomic<int> g_error[MaxFaults];
 std::atomic<long> g_calls{0};
 std::atomic<long> g_failed{0};
+std::atomic<unsigned> g_namedModes{0};
 // Descriptors open on a file inside the folder (or on the folder itself).
 std::atomic<bool> g_inFolder[MaxTracked];
 
@@ -67,7 +70,7 @@ bool trackedFd(int fd) {
     return fd >= 0 && fd < MaxTracked && g_inFolder[fd].load();
 }
 
-// True when this call of `kind` is the one to fail; errno is then set.
+// True when this call of `kind` (one kind or more) is the one to fail; errno is then set.
 bool failNow(unsigned kind) {
     if ((g_kinds.load() & kind) == 0)
         return false;
@@ -88,12 +91,23 @@ void track(int fd, bool in) {
 }
 
 unsigned openKind(int flags) {
+    if ((flags & O_TMPFILE) == O_TMPFILE)
+        return faultshim_Create | faultshim_Unnamed;
     const bool writing = (flags & O_ACCMODE) != O_RDONLY || (flags & (O_CREAT | O_TRUNC)) != 0;
     return writing ? faultshim_Create : faultshim_OpenRead;
 }
 
 bool takesMode(int flags) {
     return (flags & O_CREAT) != 0 || (flags & O_TMPFILE) == O_TMPFILE;
+}
+
+// Notes the rights of a file that just got its name: open on `fd`, or `path` in `dirfd`.
+void noteNamed(int fd, const char *path, int dirfd) {
+    struct stat info = {};
+    const int saved = errno;
+    if (path ? ::fstatat(dirfd, path, &info, 0) == 0 : ::fstat(fd, &info) == 0)
+        g_namedModes |= unsigned(info.st_mode & 07777);
+    errno = saved;
 }
 
 // Every open goes out as openat(), which with AT_FDCWD is open().
@@ -104,6 +118,8 @@ int openCommon(int dirfd, const char *path, int flags, mode_t mode) {
     static const auto openatReal = real<int (*)(int, const char *, int, ...)>("openat64");
     const int fd = openatReal(dirfd, path, flags, mode);
     track(fd, in);
+    if (in && fd >= 0 && (flags & O_CREAT) != 0 && (flags & O_TMPFILE) != O_TMPFILE)
+        noteNamed(fd, nullptr, 0);
     return fd;
 }
 
@@ -129,6 +145,7 @@ void faultshim_arm(const char *folder, unsigned kinds, long failAt, int error) {
     strcpy(g_folder, resolved);
     g_calls = 0;
     g_failed = 0;
+    g_namedModes = 0;
     for (int i = 0; i < MaxFaults; ++i)
         g_failAt[i] = 0;
     g_failAt[0] = failAt;
@@ -162,6 +179,10 @@ long faultshim_calls() {
 
 long faultshim_failures() {
     return g_failed.load();
+}
+
+unsigned faultshim_namedModes() {
+    return g_namedModes.load();
 }
 
 // ---- opening and closing ----
@@ -258,6 +279,24 @@ ssize_t pwrite64(int fd, const void *buffer, size_t count, off64_t offset) {
     return pwriteReal(fd, buffer, count, offset);
 }
 
+ssize_t pwrite(int fd, const void *buffer, size_t count, off_t offset) {
+    return pwrite64(fd, buffer, count, offset);
+}
+
+int ftruncate(int fd, off_t length) {
+    if (trackedFd(fd) && failNow(faultshim_Write))
+        return -1;
+    static const auto ftruncateReal = real<int (*)(int, off_t)>("ftruncate");
+    return ftruncateReal(fd, length);
+}
+
+int ftruncate64(int fd, off64_t length) {
+    if (trackedFd(fd) && failNow(faultshim_Write))
+        return -1;
+    static const auto ftruncateReal = real<int (*)(int, off64_t)>("ftruncate64");
+    return ftruncateReal(fd, length);
+}
+
 ssize_t writev(int fd, const struct iovec *pieces, int count) {
     if (trackedFd(fd) && failNow(faultshim_Write))
         return -1;
@@ -287,14 +326,20 @@ int link(const char *from, const char *to) {
     if ((inside(AT_FDCWD, from) || inside(AT_FDCWD, to)) && failNow(faultshim_Link))
         return -1;
     static const auto linkReal = real<int (*)(const char *, const char *)>("link");
-    return linkReal(from, to);
+    const int result = linkReal(from, to);
+    if (result == 0 && inside(AT_FDCWD, to))
+        noteNamed(-1, to, AT_FDCWD);
+    return result;
 }
 
 int linkat(int fromDir, const char *from, int toDir, const char *to, int flags) {
     if ((inside(fromDir, from) || inside(toDir, to)) && failNow(faultshim_Link))
         return -1;
     static const auto linkatReal = real<int (*)(int, const char *, int, const char *, int)>("linkat");
-    return linkatReal(fromDir, from, toDir, to, flags);
+    const int result = linkatReal(fromDir, from, toDir, to, flags);
+    if (result == 0 && inside(toDir, to))
+        noteNamed(-1, to, toDir);
+    return result;
 }
 
 int rename(const char *from, const char *to) {

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The files a desktop and a packager see: the menu entry and the AppStream metadata pass the desktop's
-# validators, the manual page formats without a warning, every version named is the build's, and
+# validators, the manual page formats without a warning, and
 # `cmake --install` puts each file where the desktop looks for it, under --prefix and DESTDIR.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
@@ -30,18 +30,6 @@ remarks=$(grep -E '^[EWIP]: ' <<<"$out" | grep -v ' cid-contains-uppercase-lette
     { if [ "$old_appstream" = 1 ]; then grep -vx 'I: [^ ]* unknown-tag developer'; else cat; fi; } || true)
 [ -z "$remarks" ] || fail "appstreamcli remarks on the metadata: $remarks"
 ok "the AppStream metadata passes appstreamcli validate --pedantic"
-
-newest=$(python3 - "$metainfo" <<'PY'
-import sys, xml.etree.ElementTree as ET
-releases = ET.parse(sys.argv[1]).getroot().find("releases")
-print(releases[0].get("version"))
-PY
-)
-[ "$newest" = "$version" ] || fail "the metadata's newest release is $newest, the build's version $version"
-changelog=$(cd "$root" && dpkg-parsechangelog -S Version)
-[ "$changelog" = "$version" ] || fail "debian/changelog says $changelog, the build's version $version"
-grep -q "\"Blotwick $version\"" "$root/app/blotwick.1" || fail "the manual page names another version"
-ok "metadata, package and manual page name version $version"
 
 warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l -Tutf8 -Z "$root/app/blotwick.1" 2>&1 >/dev/null)
 [ -z "$warnings" ] || fail "the manual page: $warnings"

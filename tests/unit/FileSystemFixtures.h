@@ -60,6 +60,15 @@ inline bool openToEveryone(const QString &path) {
                                            QFile::ReadOther | QFile::WriteOther | QFile::ExeOther);
 }
 
+// Hands a file or folder made by root to the ordinary user that Unprivileged takes the rights of (a
+// process that is no root has it already).
+inline bool giveToUnprivileged(const QString &path) {
+    if (geteuid() != 0)
+        return true;
+    const passwd *nobody = getpwnam("nobody");
+    return nobody && ::chown(QFile::encodeName(path).constData(), nobody->pw_uid, nobody->pw_gid) == 0;
+}
+
 inline bool makeReadOnly(const QString &path, bool folder) {
     QFile::Permissions p = QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther;
     if (folder)

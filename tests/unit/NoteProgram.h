@@ -3,10 +3,10 @@
 // The program's window set in a folder of its own, for the tests of the note window, with the error
 // message and the hotkey backend replaced by recorders.
 
-#include "about/AboutWindow.h"
-#include "note/Deleteaskdlg.h"
-#include "note/QuilletWindow.h"
-#include "options/OptionsWindow.h"
+#include "about/AboutDialog.h"
+#include "note/ClearNoteDialog.h"
+#include "note/NoteWindow.h"
+#include "options/OptionsDialog.h"
 #include "platform/desktop/Application.h"
 #include "platform/desktop/NoteArea.h"
 #include "platform/desktop/TrayIcon.h"
@@ -42,10 +42,10 @@ struct Program {
     QStringList errors;
     bool terminated = false;
     std::shared_ptr<FakeHotKeyBackend> hotKeys = std::make_shared<FakeHotKeyBackend>();
-    std::unique_ptr<TForm1> form1;
-    std::unique_ptr<TForm2> form2;
-    std::unique_ptr<TForm3> form3;
-    std::unique_ptr<TDeleteask> deleteAsk;
+    std::unique_ptr<NoteWindow> noteWindow;
+    std::unique_ptr<OptionsDialog> options;
+    std::unique_ptr<AboutDialog> about;
+    std::unique_ptr<ClearNoteDialog> clearNoteDialog;
 
     Program() {
         application.setTitle(QStringLiteral("Blotwick"));
@@ -64,32 +64,32 @@ struct Program {
 
     // Creates the windows; files put in the folder before this are what the program finds at start.
     void create() {
-        form1 = std::make_unique<TForm1>(folder, hotKeys);
-        application.setMainWindow(form1.get());
-        form2 = std::make_unique<TForm2>(form1->noteArea(), folder);
-        form3 = std::make_unique<TForm3>();
-        deleteAsk = std::make_unique<TDeleteask>(form1->noteArea());
-        form1->setWindows(form2.get(), form3.get(), deleteAsk.get());
+        noteWindow = std::make_unique<NoteWindow>(folder, hotKeys);
+        application.setMainWindow(noteWindow.get());
+        options = std::make_unique<OptionsDialog>(noteWindow->noteArea(), folder);
+        about = std::make_unique<AboutDialog>();
+        clearNoteDialog = std::make_unique<ClearNoteDialog>(noteWindow->noteArea());
+        noteWindow->setWindows(options.get(), about.get(), clearNoteDialog.get());
     }
 
     void start() {
         create();
-        form1->show();
-        form1->activateWindow();
+        noteWindow->show();
+        noteWindow->activateWindow();
     }
 
-    NoteArea *memo() const { return form1->noteArea(); }
-    QString note() const { return memo()->text(); }
+    NoteArea *noteEdit() const { return noteWindow->noteArea(); }
+    QString note() const { return noteEdit()->text(); }
     QString dataPath() const { return folder + QStringLiteral("data.bwk"); }
     QString settingsPath() const { return folder + QStringLiteral("settings.bwk"); }
     template <typename T> T *child(const char *name) const {
-        T *found = form1->findChild<T *>(QLatin1String(name));
+        T *found = noteWindow->findChild<T *>(QLatin1String(name));
         if (!found)
             qWarning("no %s", name);
         return found;
     }
-    QTimer *startUpMinimise() const { return child<QTimer>("Timer1"); }
-    QString hint() const { return child<TrayIcon>("CoolTrayIcon1")->hint(); }
+    QTimer *startUpMinimise() const { return child<QTimer>("startupHideTimer"); }
+    QString hint() const { return child<TrayIcon>("trayIcon")->hint(); }
 };
 
 inline void clickLabel(QLabel *label) {

@@ -1,4 +1,4 @@
-#include "about/AboutWindow.h"
+#include "about/AboutDialog.h"
 #include "platform/desktop/Application.h"
 #include "platform/desktop/Fonts.h"
 #include "platform/desktop/LinkLabel.h"
@@ -155,7 +155,7 @@ QList<QByteArray> headerValues(const QByteArray &request, const QByteArray &name
 
 } // namespace
 
-class TestAboutWindow : public QObject {
+class AboutDialogTest : public QObject {
     Q_OBJECT
 
 private slots:
@@ -189,85 +189,85 @@ private slots:
     void checkByKeyboardAndScreenReader();
 
 private:
-    QLabel *label(const char *name) const { return m_form->findChild<QLabel *>(QLatin1String(name)); }
-    void check() { QTest::mouseClick(label("Label9"), Qt::LeftButton); }
+    QLabel *label(const char *name) const { return m_about->findChild<QLabel *>(QLatin1String(name)); }
+    void check() { QTest::mouseClick(label("checkLink"), Qt::LeftButton); }
 
     std::unique_ptr<Application> m_app;
     QStringList m_errors;
     std::unique_ptr<TestServer> m_server;
-    std::unique_ptr<TForm3> m_form;
+    std::unique_ptr<AboutDialog> m_about;
 };
 
 // As the program does at start, so the texts are measured in the faces it draws with.
-void TestAboutWindow::initTestCase() {
+void AboutDialogTest::initTestCase() {
     provideWindowsFonts();
 }
 
-void TestAboutWindow::init() {
+void AboutDialogTest::init() {
     m_app = std::make_unique<Application>();
     m_app->setTitle(QStringLiteral("Blotwick"));
     m_errors.clear();
     m_app->setErrorSink([this](const QString &text) { m_errors.append(text); });
     m_server = std::make_unique<TestServer>();
-    m_form = std::make_unique<TForm3>(nullptr, m_server->host());
-    m_form->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
+    m_about = std::make_unique<AboutDialog>(nullptr, m_server->host());
+    m_about->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_about.get()));
 }
 
-void TestAboutWindow::cleanup() {
-    m_form.reset();
+void AboutDialogTest::cleanup() {
+    m_about.reset();
     m_server.reset();
     m_app.reset();
 }
 
-void TestAboutWindow::elements_data() {
+void AboutDialogTest::elements_data() {
     QTest::addColumn<QString>("className");
     QTest::addColumn<QString>("parentName");
     QTest::addColumn<QRect>("geometry");
 
-    const QString form = QStringLiteral("TForm3");
-    const QString panel = QStringLiteral("Panel1");
-    QTest::newRow("Label1") << "QLabel" << form << QRect(8, 8, 86, 23);
-    QTest::newRow("Label2") << "QLabel" << form << QRect(16, 40, 95, 13);
-    QTest::newRow("Label4") << "QLabel" << form << QRect(16, 64, 136, 13);
-    QTest::newRow("Label5") << "QLabel" << form << QRect(16, 80, 144, 13);
-    QTest::newRow("Label6") << "QLabel" << form << QRect(16, 112, 258, 13);
-    QTest::newRow("Panel1") << "QFrame" << form << QRect(16, 136, 297, 25);
-    QTest::newRow("Label7") << "QLabel" << panel << QRect(5, 6, 132, 13);
-    QTest::newRow("Label8") << "QLabel" << panel << QRect(142, 6, 114, 13);
-    QTest::newRow("Label9") << "LinkLabel" << panel << QRect(258, 6, 29, 13);
-    QTest::newRow("Bevel1") << "QFrame" << form << QRect(0, 176, 329, 4);
-    QTest::newRow("Label3") << "QLabel" << form << QRect(16, 195, 64, 13);
-    QTest::newRow("Button1") << "QPushButton" << form << QRect(253, 188, 69, 28);
+    const QString form = QStringLiteral("AboutDialog");
+    const QString panel = QStringLiteral("latestVersionPanel");
+    QTest::newRow("titleLabel") << "QLabel" << form << QRect(8, 8, 86, 23);
+    QTest::newRow("publisherLabel") << "QLabel" << form << QRect(16, 40, 95, 13);
+    QTest::newRow("websiteLabel") << "QLabel" << form << QRect(16, 64, 136, 13);
+    QTest::newRow("emailLabel") << "QLabel" << form << QRect(16, 80, 144, 13);
+    QTest::newRow("licenceLabel") << "QLabel" << form << QRect(16, 112, 258, 13);
+    QTest::newRow("latestVersionPanel") << "QFrame" << form << QRect(16, 136, 297, 25);
+    QTest::newRow("latestVersionLabel") << "QLabel" << panel << QRect(5, 6, 132, 13);
+    QTest::newRow("updateStatusLabel") << "QLabel" << panel << QRect(142, 6, 114, 13);
+    QTest::newRow("checkLink") << "LinkLabel" << panel << QRect(258, 6, 29, 13);
+    QTest::newRow("separatorLine") << "QFrame" << form << QRect(0, 176, 329, 4);
+    QTest::newRow("versionLabel") << "QLabel" << form << QRect(16, 195, 64, 13);
+    QTest::newRow("okButton") << "QPushButton" << form << QRect(253, 188, 69, 28);
 }
 
-void TestAboutWindow::elements() {
+void AboutDialogTest::elements() {
     QFETCH(QString, className);
     QFETCH(QString, parentName);
     QFETCH(QRect, geometry);
 
-    auto *widget = m_form->findChild<QWidget *>(QString::fromLatin1(QTest::currentDataTag()));
+    auto *widget = m_about->findChild<QWidget *>(QString::fromLatin1(QTest::currentDataTag()));
     QVERIFY(widget);
     QCOMPARE(QString::fromLatin1(widget->metaObject()->className()), className);
     QCOMPARE(widget->parentWidget()->objectName(), parentName);
     QCOMPARE(widget->geometry(), geometry);
 }
 
-void TestAboutWindow::texts_data() {
+void AboutDialogTest::texts_data() {
     QTest::addColumn<QString>("text");
 
-    QTest::newRow("Label1") << "Blotwick";
-    QTest::newRow("Label2") << "Blotwick Software";
-    QTest::newRow("Label4") << "Website: www.blotwick.org";
-    QTest::newRow("Label5") << "E-mail: support@blotwick.org";
-    QTest::newRow("Label6") << "Freeware: give it away free of charge, unchanged.";
-    QTest::newRow("Label7") << "Latest version of Blotwick:";
-    QTest::newRow("Label8") << "";
-    QTest::newRow("Label9") << "Check";
-    QTest::newRow("Label3") << "Version 1.0.1";
+    QTest::newRow("titleLabel") << "Blotwick";
+    QTest::newRow("publisherLabel") << "Blotwick Software";
+    QTest::newRow("websiteLabel") << "Website: www.blotwick.org";
+    QTest::newRow("emailLabel") << "E-mail: support@blotwick.org";
+    QTest::newRow("licenceLabel") << "Freeware: give it away free of charge, unchanged.";
+    QTest::newRow("latestVersionLabel") << "Latest version of Blotwick:";
+    QTest::newRow("updateStatusLabel") << "";
+    QTest::newRow("checkLink") << "Check";
+    QTest::newRow("versionLabel") << "Version 1.0.1";
 }
 
-void TestAboutWindow::texts() {
+void AboutDialogTest::texts() {
     QFETCH(QString, text);
 
     QLabel *l = label(QTest::currentDataTag());
@@ -277,70 +277,71 @@ void TestAboutWindow::texts() {
     QCOMPARE(l->textFormat(), Qt::PlainText);
 }
 
-void TestAboutWindow::windowAndFonts() {
-    QCOMPARE(m_form->windowTitle(), QStringLiteral("Blotwick - About"));
-    QCOMPARE(m_form->size(), QSize(329, 224));
-    QCOMPARE(m_form->minimumSize(), QSize(329, 224));
-    QCOMPARE(m_form->maximumSize(), QSize(329, 224));
-    const Qt::WindowFlags flags = m_form->windowFlags();
+void AboutDialogTest::windowAndFonts() {
+    QCOMPARE(m_about->windowTitle(), QStringLiteral("Blotwick - About"));
+    QCOMPARE(m_about->size(), QSize(329, 224));
+    QCOMPARE(m_about->minimumSize(), QSize(329, 224));
+    QCOMPARE(m_about->maximumSize(), QSize(329, 224));
+    const Qt::WindowFlags flags = m_about->windowFlags();
     QCOMPARE(flags & Qt::WindowType_Mask, Qt::Dialog);
     QVERIFY(flags & Qt::WindowCloseButtonHint);
     QVERIFY(!(flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint |
                        Qt::WindowContextHelpButtonHint)));
-    QCOMPARE(m_form->palette().color(QPalette::Window), m_form->palette().color(QPalette::Button));
+    QCOMPARE(m_about->palette().color(QPalette::Window), m_about->palette().color(QPalette::Button));
 
-    QCOMPARE(m_form->font().family(), QStringLiteral("Tahoma"));
-    QCOMPARE(m_form->font().pixelSize(), 11);
-    for (const char *name : {"Label2", "Label4", "Label5", "Label6", "Label7", "Label8", "Label3"}) {
+    QCOMPARE(m_about->font().family(), QStringLiteral("Tahoma"));
+    QCOMPARE(m_about->font().pixelSize(), 11);
+    for (const char *name : {"publisherLabel", "websiteLabel", "emailLabel", "licenceLabel",
+                             "latestVersionLabel", "updateStatusLabel", "versionLabel"}) {
         QCOMPARE(label(name)->font().pixelSize(), 11);
         QVERIFY(!label(name)->font().bold());
     }
-    const QFont title = label("Label1")->font();
+    const QFont title = label("titleLabel")->font();
     QCOMPARE(title.family(), QStringLiteral("Tahoma"));
     QCOMPARE(title.pixelSize(), 19);
     QVERIFY(title.bold());
 
-    QLabel *link = label("Label9");
+    QLabel *link = label("checkLink");
     QCOMPARE(link->font().family(), QStringLiteral("Tahoma"));
     QCOMPARE(link->font().pixelSize(), 11);
     QVERIFY(link->font().underline());
     QCOMPARE(link->palette().color(QPalette::WindowText), QColor(Qt::blue));
     QCOMPARE(link->cursor().shape(), Qt::PointingHandCursor);
 
-    auto *panel = m_form->findChild<QFrame *>(QStringLiteral("Panel1"));
+    auto *panel = m_about->findChild<QFrame *>(QStringLiteral("latestVersionPanel"));
     QCOMPARE(panel->frameShape(), QFrame::Panel);
     QCOMPARE(panel->frameShadow(), QFrame::Sunken);
 
     // "OK" is the one element that takes the focus.
-    m_form->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
-    QCOMPARE(QApplication::focusWidget(), m_form->findChild<QWidget *>(QStringLiteral("Button1")));
+    m_about->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_about.get()));
+    QCOMPARE(QApplication::focusWidget(), m_about->findChild<QWidget *>(QStringLiteral("okButton")));
 }
 
 // The labels have the sizes their texts took in the original design: a text of ours that needs more
 // would be cut off.
-void TestAboutWindow::textsFitTheirLabels() {
-    if (QFontInfo(m_form->font()).family() != QStringLiteral("Tahoma"))
+void AboutDialogTest::textsFitTheirLabels() {
+    if (QFontInfo(m_about->font()).family() != QStringLiteral("Tahoma"))
         QSKIP("no Tahoma face on this machine");
-    const auto labels = m_form->findChildren<QLabel *>();
+    const auto labels = m_about->findChildren<QLabel *>();
     for (QLabel *l : labels) {
-        if (l->objectName() == QStringLiteral("Label8"))
+        if (l->objectName() == QStringLiteral("updateStatusLabel"))
             continue;
         QVERIFY2(l->fontMetrics().horizontalAdvance(l->text()) <= l->width(), qPrintable(l->objectName()));
     }
 }
 
-void TestAboutWindow::lineAlongTopEdge() {
-    auto *bevel = m_form->findChild<QFrame *>(QStringLiteral("Bevel1"));
-    const QImage image = m_form->grab().toImage();
-    const QColor face = m_form->palette().color(QPalette::Window);
+void AboutDialogTest::lineAlongTopEdge() {
+    auto *bevel = m_about->findChild<QFrame *>(QStringLiteral("separatorLine"));
+    const QImage image = m_about->grab().toImage();
+    const QColor face = m_about->palette().color(QPalette::Window);
     const int x = bevel->width() / 2;
     QVERIFY(image.pixelColor(x, bevel->y()).lightness() < face.lightness());
     for (int y = bevel->y() + 2; y <= bevel->geometry().bottom(); ++y)
         QCOMPARE(image.pixelColor(x, y), face);
 }
 
-void TestAboutWindow::closesOnBackgroundClick_data() {
+void AboutDialogTest::closesOnBackgroundClick_data() {
     QTest::addColumn<QString>("target"); // an element's name, or empty for the window itself
     QTest::addColumn<QPoint>("pos");
     QTest::addColumn<Qt::MouseButton>("button");
@@ -349,31 +350,31 @@ void TestAboutWindow::closesOnBackgroundClick_data() {
     QTest::newRow("background, top right") << "" << QPoint(250, 20) << Qt::LeftButton << true;
     QTest::newRow("background, between lines") << "" << QPoint(200, 100) << Qt::LeftButton << true;
     QTest::newRow("background, right button") << "" << QPoint(250, 20) << Qt::RightButton << false;
-    QTest::newRow("OK") << "Button1" << QPoint(30, 14) << Qt::LeftButton << true;
-    QTest::newRow("title label") << "Label1" << QPoint(10, 10) << Qt::LeftButton << false;
-    QTest::newRow("maker label") << "Label2" << QPoint(10, 6) << Qt::LeftButton << false;
-    QTest::newRow("version label") << "Label3" << QPoint(10, 6) << Qt::LeftButton << false;
-    QTest::newRow("result label") << "Label8" << QPoint(10, 6) << Qt::LeftButton << false;
-    QTest::newRow("panel") << "Panel1" << QPoint(2, 2) << Qt::LeftButton << false;
-    QTest::newRow("line") << "Bevel1" << QPoint(100, 1) << Qt::LeftButton << false;
+    QTest::newRow("OK") << "okButton" << QPoint(30, 14) << Qt::LeftButton << true;
+    QTest::newRow("title label") << "titleLabel" << QPoint(10, 10) << Qt::LeftButton << false;
+    QTest::newRow("maker label") << "publisherLabel" << QPoint(10, 6) << Qt::LeftButton << false;
+    QTest::newRow("version label") << "versionLabel" << QPoint(10, 6) << Qt::LeftButton << false;
+    QTest::newRow("result label") << "updateStatusLabel" << QPoint(10, 6) << Qt::LeftButton << false;
+    QTest::newRow("panel") << "latestVersionPanel" << QPoint(2, 2) << Qt::LeftButton << false;
+    QTest::newRow("line") << "separatorLine" << QPoint(100, 1) << Qt::LeftButton << false;
 }
 
-void TestAboutWindow::closesOnBackgroundClick() {
+void AboutDialogTest::closesOnBackgroundClick() {
     QFETCH(QString, target);
     QFETCH(QPoint, pos);
     QFETCH(Qt::MouseButton, button);
     QFETCH(bool, hides);
 
-    QWidget *widget = target.isEmpty() ? m_form.get() : m_form->findChild<QWidget *>(target);
+    QWidget *widget = target.isEmpty() ? m_about.get() : m_about->findChild<QWidget *>(target);
     QVERIFY(widget);
     if (target.isEmpty())
-        QVERIFY(!m_form->childAt(pos));
+        QVERIFY(!m_about->childAt(pos));
     QTest::mouseClick(widget, button, Qt::NoModifier, pos);
-    QCOMPARE(m_form->isHidden(), hides);
+    QCOMPARE(m_about->isHidden(), hides);
     QVERIFY(m_errors.isEmpty());
 }
 
-void TestAboutWindow::showsAnswer_data() {
+void AboutDialogTest::showsAnswer_data() {
     QTest::addColumn<QByteArray>("body");
     QTest::addColumn<QString>("shown");
 
@@ -388,20 +389,20 @@ void TestAboutWindow::showsAnswer_data() {
     QTest::newRow("exactly 4 KiB") << QByteArray(4096, 'v') << QString(4096, u'v');
 }
 
-void TestAboutWindow::showsAnswer() {
+void AboutDialogTest::showsAnswer() {
     QFETCH(QByteArray, body);
     QFETCH(QString, shown);
 
     m_server->setAnswer(answer("HTTP/1.1 200 OK", body));
     check();
     QCOMPARE(m_errors, QStringList());
-    QLabel *result = label("Label8");
+    QLabel *result = label("updateStatusLabel");
     QCOMPARE(result->text(), shown);
     QCOMPARE(result->textFormat(), Qt::PlainText);
     QCOMPARE(m_server->requests().size(), 1);
 }
 
-void TestAboutWindow::sendsRequest() {
+void AboutDialogTest::sendsRequest() {
     m_server->setAnswer(answer("HTTP/1.1 200 OK", "1.0.2"));
     const qint64 pressedAt = nowMs();
     check();
@@ -421,7 +422,7 @@ void TestAboutWindow::sendsRequest() {
 }
 
 // "Please wait..." reaches the screen before the thread blocks, not after the answer replaced it.
-void TestAboutWindow::showsWaitBeforeBlocking() {
+void AboutDialogTest::showsWaitBeforeBlocking() {
     struct PaintRecorder : QObject {
         QStringList texts;
         bool eventFilter(QObject *watched, QEvent *event) override {
@@ -431,15 +432,15 @@ void TestAboutWindow::showsWaitBeforeBlocking() {
         }
     } painted;
     QCoreApplication::processEvents();
-    label("Label8")->installEventFilter(&painted);
+    label("updateStatusLabel")->installEventFilter(&painted);
     m_server->setAnswer(answer("HTTP/1.1 200 OK", "1.0.2"));
     check();
-    label("Label8")->removeEventFilter(&painted);
+    label("updateStatusLabel")->removeEventFilter(&painted);
     QCOMPARE(painted.texts, QStringList{QStringLiteral("Please wait...")});
-    QCOMPARE(label("Label8")->text(), QStringLiteral("1.0.2"));
+    QCOMPARE(label("updateStatusLabel")->text(), QStringLiteral("1.0.2"));
 }
 
-void TestAboutWindow::failures_data() {
+void AboutDialogTest::failures_data() {
     QTest::addColumn<QByteArray>("statusLine");
 
     QTest::newRow("404") << QByteArray("HTTP/1.1 404 Not Found");
@@ -449,7 +450,7 @@ void TestAboutWindow::failures_data() {
     QTest::newRow("redirect not followed") << QByteArray("HTTP/1.1 302 Found");
 }
 
-void TestAboutWindow::failures() {
+void AboutDialogTest::failures() {
     QFETCH(QByteArray, statusLine);
 
     m_server->setAnswer(
@@ -457,26 +458,27 @@ void TestAboutWindow::failures() {
                "Location: http://127.0.0.1:1/x\r\nWWW-Authenticate: Basic realm=\"blotwick\"\r\n"));
     check();
     QCOMPARE(m_errors, QStringList{QString::fromLatin1(statusLine)});
-    QCOMPARE(label("Label8")->text(), QStringLiteral("Please wait..."));
+    QCOMPARE(label("updateStatusLabel")->text(), QStringLiteral("Please wait..."));
     QCOMPARE(m_server->requests().size(), 1);
 }
 
-void TestAboutWindow::refusedConnection() {
+void AboutDialogTest::refusedConnection() {
     quint16 closedPort = 0;
     {
         QTcpServer probe;
         QVERIFY(probe.listen(QHostAddress::LocalHost));
         closedPort = probe.serverPort();
     }
-    TForm3 form(nullptr, QStringLiteral("127.0.0.1:%1").arg(closedPort));
-    QTest::mouseClick(form.findChild<QLabel *>(QStringLiteral("Label9")), Qt::LeftButton);
+    AboutDialog form(nullptr, QStringLiteral("127.0.0.1:%1").arg(closedPort));
+    QTest::mouseClick(form.findChild<QLabel *>(QStringLiteral("checkLink")), Qt::LeftButton);
     QCOMPARE(m_errors.size(), 1);
     QVERIFY2(m_errors[0].contains(QStringLiteral("refused"), Qt::CaseInsensitive), qPrintable(m_errors[0]));
-    QCOMPARE(form.findChild<QLabel *>(QStringLiteral("Label8"))->text(), QStringLiteral("Please wait..."));
+    QCOMPARE(form.findChild<QLabel *>(QStringLiteral("updateStatusLabel"))->text(),
+             QStringLiteral("Please wait..."));
 }
 
 // A wrong server setting is reported; nothing is asked of some other address instead.
-void TestAboutWindow::badUpdateHost_data() {
+void AboutDialogTest::badUpdateHost_data() {
     QTest::addColumn<QString>("host");
 
     QTest::newRow("path in it") << QStringLiteral("127.0.0.1/other");
@@ -485,37 +487,37 @@ void TestAboutWindow::badUpdateHost_data() {
     QTest::newRow("query in it") << QStringLiteral("127.0.0.1?x=1");
 }
 
-void TestAboutWindow::badUpdateHost() {
+void AboutDialogTest::badUpdateHost() {
     QFETCH(QString, host);
 
-    TForm3 form(nullptr, host);
-    QTest::mouseClick(form.findChild<QLabel *>(QStringLiteral("Label9")), Qt::LeftButton);
+    AboutDialog form(nullptr, host);
+    QTest::mouseClick(form.findChild<QLabel *>(QStringLiteral("checkLink")), Qt::LeftButton);
     QCOMPARE(m_errors, QStringList{QStringLiteral("Invalid address of the update server: \"%1\"").arg(host)});
 }
 
-void TestAboutWindow::timesOut() {
+void AboutDialogTest::timesOut() {
     m_server->setAnswer({}); // the server takes the request and never answers
-    m_form->setCheckTimeout(300ms);
+    m_about->setCheckTimeout(300ms);
     check();
     QCOMPARE(m_errors.size(), 1);
     QVERIFY2(m_errors[0].contains(QStringLiteral("timed out")), qPrintable(m_errors[0]));
-    QCOMPARE(label("Label8")->text(), QStringLiteral("Please wait..."));
+    QCOMPARE(label("updateStatusLabel")->text(), QStringLiteral("Please wait..."));
     QCOMPARE(m_server->requests().size(), 1);
 
     // The next check works as before.
     m_server->setAnswer(answer("HTTP/1.1 200 OK", "1.0.2"));
     check();
     QCOMPARE(m_errors.size(), 1);
-    QCOMPARE(label("Label8")->text(), QStringLiteral("1.0.2"));
+    QCOMPARE(label("updateStatusLabel")->text(), QStringLiteral("1.0.2"));
 }
 
-void TestAboutWindow::twoChecksInARow() {
+void AboutDialogTest::twoChecksInARow() {
     m_server->setAnswer(answer("HTTP/1.1 200 OK", "1.0.2", "Set-Cookie: visit=first; Path=/\r\n"));
     check();
-    QCOMPARE(label("Label8")->text(), QStringLiteral("1.0.2"));
+    QCOMPARE(label("updateStatusLabel")->text(), QStringLiteral("1.0.2"));
     m_server->setAnswer(answer("HTTP/1.1 200 OK", "1.0.3"));
     check();
-    QCOMPARE(label("Label8")->text(), QStringLiteral("1.0.3"));
+    QCOMPARE(label("updateStatusLabel")->text(), QStringLiteral("1.0.3"));
     QCOMPARE(m_errors, QStringList());
 
     const QList<TestServer::Request> requests = m_server->requests();
@@ -527,8 +529,8 @@ void TestAboutWindow::twoChecksInARow() {
 
 // A press on "Check" while a check runs is taken up once the check is over: the second check never
 // starts inside the first one.
-void TestAboutWindow::pressDuringCheckRunsAfterIt() {
-    QLabel *link = label("Label9");
+void AboutDialogTest::pressDuringCheckRunsAfterIt() {
+    QLabel *link = label("checkLink");
     const QPointF at(5, 5);
     auto press = std::make_unique<QMouseEvent>(QEvent::MouseButtonPress, at, link->mapToGlobal(at),
                                                Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
@@ -548,37 +550,37 @@ void TestAboutWindow::pressDuringCheckRunsAfterIt() {
     QCOMPARE(requests.size(), 2);
     QVERIFY(requests[0].answeredAt >= 0);
     QVERIFY(requests[1].receivedAt >= requests[0].answeredAt);
-    QCOMPARE(label("Label8")->text(), QStringLiteral("1.0.2"));
+    QCOMPARE(label("updateStatusLabel")->text(), QStringLiteral("1.0.2"));
     QCOMPARE(m_errors, QStringList());
 }
 
 // "Check" is reached by Tab from OK and runs on Enter; to a screen reader it is a link that runs the check.
-void TestAboutWindow::checkByKeyboardAndScreenReader() {
+void AboutDialogTest::checkByKeyboardAndScreenReader() {
     m_server->setAnswer(answer("HTTP/1.1 200 OK", "1.0.2"));
-    m_form->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
-    QPushButton *ok = m_form->findChild<QPushButton *>(QStringLiteral("Button1"));
+    m_about->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_about.get()));
+    QPushButton *ok = m_about->findChild<QPushButton *>(QStringLiteral("okButton"));
     ok->setFocus();
     QTest::keyClick(ok, Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), label("Label9"));
-    QTest::keyClick(label("Label9"), Qt::Key_Return);
-    QCOMPARE(label("Label8")->text(), QStringLiteral("1.0.2"));
-    QVERIFY(m_form->isVisible()); // Enter ran the link, not OK
-    QTest::keyClick(label("Label9"), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), label("checkLink"));
+    QTest::keyClick(label("checkLink"), Qt::Key_Return);
+    QCOMPARE(label("updateStatusLabel")->text(), QStringLiteral("1.0.2"));
+    QVERIFY(m_about->isVisible()); // Enter ran the link, not OK
+    QTest::keyClick(label("checkLink"), Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), ok);
 
     m_server->setAnswer(answer("HTTP/1.1 200 OK", "1.0.3"));
-    QAccessibleInterface *link = QAccessible::queryAccessibleInterface(label("Label9"));
+    QAccessibleInterface *link = QAccessible::queryAccessibleInterface(label("checkLink"));
     QCOMPARE(link->role(), QAccessible::Link);
     QCOMPARE(link->text(QAccessible::Name), QStringLiteral("Check"));
     QVERIFY(link->actionInterface());
     link->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-    QTRY_COMPARE(label("Label8")->text(), QStringLiteral("1.0.3"));
-    QCOMPARE(QAccessible::queryAccessibleInterface(label("Label8"))->text(QAccessible::Name),
+    QTRY_COMPARE(label("updateStatusLabel")->text(), QStringLiteral("1.0.3"));
+    QCOMPARE(QAccessible::queryAccessibleInterface(label("updateStatusLabel"))->text(QAccessible::Name),
              QStringLiteral("1.0.3"));
     QCOMPARE(m_server->requests().size(), 2);
     QCOMPARE(m_errors, QStringList());
 }
 
-QTEST_MAIN(TestAboutWindow)
+QTEST_MAIN(AboutDialogTest)
 #include "tst_aboutwindow.moc"

@@ -27,18 +27,18 @@ void startShown(Program &p, bool settingsWritten = false) {
     if (!settingsWritten)
         writeFile(p.settingsPath(), "[settings]\r\nminimize=0\r\n");
     p.start();
-    p.child<QTimer>("AutosaveTimer")->setInterval(Pause);
-    p.child<QTimer>("AutosaveLongestTimer")->setInterval(Longest);
+    p.child<QTimer>("autosavePauseTimer")->setInterval(Pause);
+    p.child<QTimer>("autosaveLongestTimer")->setInterval(Longest);
 }
 
 void typeAtEnd(Program &p, const QString &text) {
-    p.memo()->moveCursor(QTextCursor::End);
-    QTest::keyClicks(p.memo(), text);
+    p.noteEdit()->moveCursor(QTextCursor::End);
+    QTest::keyClicks(p.noteEdit(), text);
 }
 
 bool autosaveArmed(const Program &p) {
-    return p.child<QTimer>("AutosaveTimer")->isActive() ||
-           p.child<QTimer>("AutosaveLongestTimer")->isActive();
+    return p.child<QTimer>("autosavePauseTimer")->isActive() ||
+           p.child<QTimer>("autosaveLongestTimer")->isActive();
 }
 
 enum class Rule { Pause, ContinuousTyping, NoChange, FailedThenEsc, ChangedOnDisk };
@@ -63,8 +63,8 @@ private slots:
 void AutosaveTest::timersAsDesigned() {
     Program p;
     p.create();
-    auto *pause = p.child<QTimer>("AutosaveTimer");
-    auto *longest = p.child<QTimer>("AutosaveLongestTimer");
+    auto *pause = p.child<QTimer>("autosavePauseTimer");
+    auto *longest = p.child<QTimer>("autosaveLongestTimer");
     QVERIFY(pause && longest);
     QCOMPARE(pause->interval(), 2000);
     QCOMPARE(longest->interval(), 30000);
@@ -97,7 +97,7 @@ void AutosaveTest::timerRules() {
     }
     startShown(p, true);
     QCOMPARE(p.note(), QStringLiteral("on disk"));
-    auto *saver = p.child<NoteSaver>("NoteSaver");
+    auto *saver = p.child<NoteSaver>("noteSaver");
     QSignalSpy autosaved(saver, &NoteSaver::autosaved);
 
     switch (rule) {
@@ -114,7 +114,7 @@ void AutosaveTest::timerRules() {
     case Rule::ContinuousTyping: {
         // A key every 100 ms, and the pause rule made too long to come into it: the longest wait saves
         // while typing goes on.
-        p.child<QTimer>("AutosaveTimer")->setInterval(60000);
+        p.child<QTimer>("autosavePauseTimer")->setInterval(60000);
         QElapsedTimer typing;
         typing.start();
         QByteArray savedWhileTyping;
@@ -131,8 +131,8 @@ void AutosaveTest::timerRules() {
     }
     case Rule::NoChange:
         // Start, the start-up placement, minimising, showing: nothing arms the autosave.
-        p.form1->Label1Click();
-        p.form1->CoolTrayIcon1Click();
+        p.noteWindow->hideAndSave();
+        p.noteWindow->showNote();
         QVERIFY(!autosaveArmed(p));
         QTest::qWait(Pause * 2); // nothing is armed, so nothing can come: this only makes sure
         QCOMPARE(autosaved.size(), 0);
@@ -144,7 +144,7 @@ void AutosaveTest::timerRules() {
         QCOMPARE(readAll(p.dataPath()), QByteArray("on disk"));
         QVERIFY(p.errors.isEmpty());
         QVERIFY(!autosaveArmed(p)); // tried again at the next change, not by a timer
-        QTest::keyClick(p.memo(), Qt::Key_Escape);
+        QTest::keyClick(p.noteEdit(), Qt::Key_Escape);
         QCOMPARE(readAll(p.dataPath()), QByteArray("on disk!"));
         QVERIFY(p.errors.isEmpty());
         break;
@@ -155,12 +155,21 @@ void AutosaveTest::timerRules() {
         QCOMPARE(autosaved.at(0).at(1).toBool(), false);
         QCOMPARE(readAll(p.dataPath()), QByteArray("another program wrote this"));
         QVERIFY(p.errors.isEmpty());
-        // The user's own save still wins, and from then on autosave writes again.
-        QTest::keyClick(p.memo(), Qt::Key_Escape);
+        // The user's own save still wins, keeping the other program's note beside it and saying so
+        // once, and from then on autosave writes again.
+        QTest::keyClick(p.noteEdit(), Qt::Key_Escape);
         QCOMPARE(readAll(p.dataPath()), QByteArray("on disk!"));
-        p.form1->CoolTrayIcon1Click();
+        QCOMPARE(readAll(p.dataPath() + QStringLiteral(".changed")),
+                 QByteArray("another program wrote this"));
+        QCOMPARE(p.errors.size(), 1);
+        QVERIFY2(p.errors.at(0).contains(p.dataPath() + QStringLiteral(".changed")),
+                 qPrintable(p.errors.at(0)));
+        p.noteWindow->showNote();
         typeAtEnd(p, QStringLiteral("?"));
         QTRY_COMPARE(readAll(p.dataPath()), QByteArray("on disk!?"));
+        QTest::keyClick(p.noteEdit(), Qt::Key_Escape);
+        QCOMPARE(p.errors.size(), 1);
+        p.errors.clear();
         break;
     }
     QVERIFY(p.errors.isEmpty() || rule != Rule::Pause);
@@ -171,7 +180,7 @@ void AutosaveTest::refusedFolderShowsNothingUntilEsc() {
     Program p;
     startShown(p);
     QVERIFY(QDir(p.folder).mkdir(QStringLiteral("data.bwk")));
-    auto *saver = p.child<NoteSaver>("NoteSaver");
+    auto *saver = p.child<NoteSaver>("noteSaver");
     QSignalSpy autosaved(saver, &NoteSaver::autosaved);
     for (const QString &text : {QStringLiteral("one"), QStringLiteral(" two")}) {
         typeAtEnd(p, text);
@@ -179,7 +188,7 @@ void AutosaveTest::refusedFolderShowsNothingUntilEsc() {
         QCOMPARE(autosaved.last().at(1).toBool(), false);
     }
     QVERIFY(p.errors.isEmpty());
-    QTest::keyClick(p.memo(), Qt::Key_Escape);
+    QTest::keyClick(p.noteEdit(), Qt::Key_Escape);
     QCOMPARE(p.errors.size(), 1);
     QVERIFY2(p.errors.at(0).startsWith(QStringLiteral("Cannot create file \"%1\". ").arg(p.dataPath())),
              qPrintable(p.errors.at(0)));
@@ -201,7 +210,7 @@ void AutosaveTest::unreadableNoteIsNeverAutosaved() {
     startShown(p);
     QCOMPARE(p.errors.size(), 1);
     QVERIFY2(p.errors.at(0).startsWith(QStringLiteral("Cannot open file")), qPrintable(p.errors.at(0)));
-    auto *saver = p.child<NoteSaver>("NoteSaver");
+    auto *saver = p.child<NoteSaver>("noteSaver");
     QSignalSpy autosaved(saver, &NoteSaver::autosaved);
     typeAtEnd(p, QStringLiteral("typed"));
     QTRY_COMPARE(autosaved.size(), 1);
@@ -210,8 +219,10 @@ void AutosaveTest::unreadableNoteIsNeverAutosaved() {
     QCOMPARE(afterAutosave.size(), 4);
     QCOMPARE(afterAutosave.lastModified(), written);
 
-    QTest::keyClick(p.memo(), Qt::Key_Escape);
-    QVERIFY2(p.errors.size() == 1, qPrintable(p.errors.join(QStringLiteral(" / "))));
+    QTest::keyClick(p.noteEdit(), Qt::Key_Escape);
+    // The move is told.
+    QVERIFY2(p.errors.size() == 2, qPrintable(p.errors.join(QStringLiteral(" / "))));
+    QVERIFY(p.errors.at(1).contains(p.dataPath() + QStringLiteral(".unread")));
     QVERIFY(QFile::setPermissions(p.dataPath(), QFile::ReadOwner | QFile::WriteOwner));
     QCOMPARE(readAll(p.dataPath()), p.note().replace(u'\n', QStringLiteral("\r\n")).toUtf8());
     // Still the unread file (its owner may read it; this user may not).
@@ -229,7 +240,7 @@ void AutosaveTest::waitsWhileAMessageBoxIsOpen() {
     typeAtEnd(p, QStringLiteral("typed"));
     QByteArray atOpen = "<box never opened>";
     QByteArray whileOpen;
-    whenOpen<QFileDialog>(QStringLiteral("SaveDialog1"), [&](QFileDialog *dialog) {
+    whenOpen<QFileDialog>(QStringLiteral("saveAsDialog"), [&](QFileDialog *dialog) {
         whenOpen<QMessageBox>(QStringLiteral("ErrorMessage"), [&](QMessageBox *box) {
             // A slow machine may have autosaved "typed" while the file dialog was open, which is allowed:
             // the change that counts is the one made while the box is open.
@@ -242,7 +253,7 @@ void AutosaveTest::waitsWhileAMessageBoxIsOpen() {
         typeFileName(dialog, p.folder + QStringLiteral("missing-folder/note.txt"));
         QMetaObject::invokeMethod(dialog, "accept");
     });
-    p.form1->Saveas1Click();
+    p.noteWindow->saveNoteAs();
     QVERIFY(atOpen == "note" || atOpen == "notetyped");
     QCOMPARE(whileOpen, atOpen);
     QCOMPARE(p.note(), QStringLiteral("notetyped more"));
@@ -255,9 +266,9 @@ void AutosaveTest::optionsOkSavesTheSameWay() {
     Program p;
     writeFile(p.dataPath(), "note");
     startShown(p);
-    p.form2->setProgramStarter([](const QString &) { return false; });
+    p.options->setProgramStarter([](const QString &) { return false; });
     typeAtEnd(p, QStringLiteral("before OK"));
-    QTest::mouseClick(p.form2->findChild<QPushButton *>(QStringLiteral("Button4")), Qt::LeftButton);
+    QTest::mouseClick(p.options->findChild<QPushButton *>(QStringLiteral("okButton")), Qt::LeftButton);
     QCOMPARE(p.errors.size(), 1); // "Unable to start ..."
     QCOMPARE(readAll(p.dataPath()), p.note().toUtf8());
     QVERIFY(!autosaveArmed(p));

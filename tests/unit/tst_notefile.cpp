@@ -7,6 +7,11 @@
 #include <QStringEncoder>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using fixtures::readBytes;
 using fixtures::writeBytes;
@@ -47,6 +52,9 @@ private slots:
     void readErrors_data();
     void readErrors();
     void tooLargeIsRefusedBeforeReading();
+    void onlyARegularFileIsANote_data();
+    void onlyARegularFileIsANote();
+    void ownLinkIsFollowed();
 
     void writeErrors_data();
     void writeErrors();
@@ -281,6 +289,78 @@ void TestNoteFile::tooLargeIsRefusedBeforeReading() {
     file.close();
 
     QCOMPARE(errorOf([&] { readNoteFile(notePath(), 1); }), QStringLiteral("Text exceeds memo capacity"));
+}
+
+void TestNoteFile::onlyARegularFileIsANote_data() {
+    QTest::addColumn<QString>("what");
+    QTest::addColumn<QString>("cause");
+    QTest::newRow("a named pipe") << "pipe"
+                                  << "Not a regular file";
+    QTest::newRow("a link to a device") << "device"
+                                        << "Not a regular file";
+    QTest::newRow("another user's link") << "foreign link"
+                                         << "Permission denied";
+}
+
+// What another user could put where the note is: it is read without blocking and refused, and a save
+// neither follows it nor writes into it.
+void TestNoteFile::onlyARegularFileIsANote() {
+    QFETCH(QString, what);
+    QFETCH(QString, cause);
+    const QString path = notePath();
+    const QByteArray name = QFile::encodeName(path);
+    const QString victim = m_dir->filePath(QStringLiteral("victim"));
+    QVERIFY(writeBytes(victim, "the victim's own file"));
+    if (what == QStringLiteral("pipe")) {
+        QVERIFY(::mkfifo(name.constData(), 0666) == 0);
+    } else if (what == QStringLiteral("device")) {
+        QVERIFY(QFile::link(QStringLiteral("/dev/null"), path));
+    } else {
+        if (geteuid() != 0)
+            QSKIP("a link of another user's needs root to make");
+        QVERIFY(QFile::link(victim, path));
+        const passwd *nobody = getpwnam("nobody");
+        QVERIFY(nobody);
+        QVERIFY(::lchown(name.constData(), nobody->pw_uid, nobody->pw_gid) == 0);
+    }
+
+    QString message;
+    std::unique_ptr<QThread> reader(
+        QThread::create([&] { message = errorOf([&] { readNoteFile(path, 1); }); }));
+    reader->start();
+    if (!reader->wait(5000)) {
+        // A writer lets the blocked open go.
+        const int writer = ::open(name.constData(), O_WRONLY | O_NONBLOCK);
+        reader->wait();
+        if (writer >= 0)
+            ::close(writer);
+        QFAIL("reading blocked");
+    }
+    QCOMPARE(message, QStringLiteral("Cannot open file \"%1\". %2").arg(path, cause));
+
+    for (const NoteSave mode : {NoteSave::Explicit, NoteSave::Autosave}) {
+        QCOMPARE(errorOf([&] { writeNoteFile(path, QStringLiteral("the note"), NoteEncoding(), mode); }),
+                 QStringLiteral("Cannot create file \"%1\". %2").arg(path, cause));
+    }
+    QCOMPARE(readBytes(victim), QByteArray("the victim's own file"));
+    struct stat info = {};
+    QVERIFY(::lstat(name.constData(), &info) == 0);
+    QVERIFY(what == QStringLiteral("pipe") ? S_ISFIFO(info.st_mode) : S_ISLNK(info.st_mode));
+    QCOMPARE(
+        QDir(m_dir->path()).entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot),
+        (QStringList{QStringLiteral("data.bwk"), QStringLiteral("victim")}));
+}
+
+// A link of the user's own (the note kept in a synced folder, say) is read and written through.
+void TestNoteFile::ownLinkIsFollowed() {
+    const QString target = m_dir->filePath(QStringLiteral("synced/note.txt"));
+    QVERIFY(QDir().mkpath(m_dir->filePath(QStringLiteral("synced"))));
+    QVERIFY(writeBytes(target, "kept\r\nelsewhere"));
+    QVERIFY(QFile::link(target, notePath()));
+    QCOMPARE(readNoteFile(notePath(), 1).text, QStringLiteral("kept\nelsewhere"));
+    writeNoteFile(notePath(), QStringLiteral("saved\nthrough"), NoteEncoding());
+    QCOMPARE(readBytes(target), QByteArray("saved\r\nthrough"));
+    QVERIFY(QFileInfo(notePath()).isSymLink());
 }
 
 void TestNoteFile::writeErrors_data() {

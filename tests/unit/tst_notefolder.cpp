@@ -59,31 +59,47 @@ void TestNoteFolder::cleanup() {
 
 // Where the note goes, for an ordinary user (the fixture drops root's rights, which write anything).
 void TestNoteFolder::choice_data() {
-    QTest::addColumn<bool>("programFolderWritable");
+    QTest::addColumn<bool>("mine");        // the program folder belongs to the user
+    QTest::addColumn<int>("mode");         // the program folder's
     QTest::addColumn<QString>("dataHome"); // relative to the temporary folder; "-" for unset
     QTest::addColumn<QString>("expected"); // relative to the temporary folder
 
-    QTest::newRow("writable: beside the program") << true << "data"
-                                                  << "program/";
-    QTest::newRow("writable, no data home set") << true << "-"
-                                                << "program/";
-    QTest::newRow("read-only: the data home") << false << "data"
+    QTest::newRow("mine, writable: beside the program") << true << 0755 << "data"
+                                                        << "program/";
+    QTest::newRow("mine, writable, no data home set") << true << 0700 << "-"
+                                                      << "program/";
+    QTest::newRow("read-only: the data home") << false << 0555 << "data"
                                               << "data/blotwick/";
-    QTest::newRow("read-only, no data home: ~/.local/share") << false << "-"
+    QTest::newRow("read-only, no data home: ~/.local/share") << false << 0555 << "-"
                                                              << "home/.local/share/blotwick/";
-    QTest::newRow("read-only, relative data home is ignored") << false << "relative/data"
+    QTest::newRow("read-only, relative data home is ignored") << false << 0555 << "relative/data"
                                                               << "home/.local/share/blotwick/";
+    // Others who may make files there could put a link or a named pipe where the note is.
+    QTest::newRow("mine, but anyone may write") << true << 0777 << "data"
+                                                << "data/blotwick/";
+    QTest::newRow("mine, but its group may write") << true << 0775 << "data"
+                                                   << "data/blotwick/";
+    QTest::newRow("mine, anyone may write, sticky") << true << 01777 << "data"
+                                                    << "data/blotwick/";
+    QTest::newRow("another user's, anyone may write") << false << 0777 << "data"
+                                                      << "data/blotwick/";
 }
 
 void TestNoteFolder::choice() {
-    QFETCH(bool, programFolderWritable);
+    QFETCH(bool, mine);
+    QFETCH(int, mode);
     QFETCH(QString, dataHome);
     QFETCH(QString, expected);
+    const bool programFolderWritable = expected == QLatin1String("program/");
 
     const QString root = m_dir->path() + u'/';
     const QString program = root + QStringLiteral("program");
     QVERIFY(QDir().mkpath(program));
-    QVERIFY(programFolderWritable ? openToEveryone(program) : fixtures::makeReadOnly(program, true));
+    if (mine)
+        QVERIFY(fixtures::giveToUnprivileged(program));
+    else if (geteuid() != 0 && (mode & 0222) != 0)
+        QSKIP("a folder of another user's needs root to make");
+    QVERIFY(::chmod(QFile::encodeName(program).constData(), mode_t(mode)) == 0);
     qputenv("HOME", QFile::encodeName(root + QStringLiteral("home")));
     if (dataHome == QLatin1String("-"))
         qunsetenv("XDG_DATA_HOME");

@@ -1,12 +1,14 @@
 // The note saver's promises, with a writer that records the writes and can hold one on the worker
 // thread: saves never overlap, the last note asked for is the one left on disk, and every way out
 // waits for a running autosave.
+#include "FaultShim.h"
 #include "note/NoteSaver.h"
 
 #include "platform/core/Error.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <QElapsedTimer>
 #include <QSignalSpy>
@@ -55,7 +57,7 @@ struct RecordingWriter {
                 changed.wait(lock, [this] { return !holdAutosaves; });
             }
             writes.push_back({note.text.toString(), mode, start, clock.elapsed()});
-            return FileStamp();
+            return NoteFileState();
         };
     }
     void waitUntilAutosaveEntered() {
@@ -105,6 +107,9 @@ private slots:
     void noteFileThroughALinkIsTheNoteFile();
     void noteTooLargeToReadBackIsNeverWritten();
     void newNoteFileIsPrivate();
+    void changeFromOutsideIsKeptAside();
+    void touchedIsNotChanged_data();
+    void touchedIsNotChanged();
 };
 
 void NoteSaverTest::explicitSaveWaitsForARunningAutosave() {
@@ -222,8 +227,10 @@ void NoteSaverTest::changedOnDiskMeansChanged() {
     QTRY_COMPARE(autosaved.size(), 1);
     QCOMPARE(autosaved.at(0).at(1).toBool(), false);
     QCOMPARE(readAll(path), theirs);
-    // What the user asks for still writes, and the autosave follows it from there.
+    // What the user asks for still writes, keeping the other program's note beside it, and the autosave
+    // follows it from there.
     QVERIFY(saver.save(path, {QStringLiteral("typed more"), {}, 2}));
+    QCOMPARE(readAll(path + QStringLiteral(".changed")), theirs);
     saver.autosave({QStringLiteral("typed even more"), {}, 3});
     QTRY_COMPARE(autosaved.size(), 2);
     QCOMPARE(autosaved.at(1).at(1).toBool(), true);
@@ -288,14 +295,24 @@ void NoteSaverTest::noteTooLargeToReadBackIsNeverWritten() {
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("data.bwk")});
 }
 
-// A note file the program makes is its owner's alone, whatever the umask; one that is there keeps its
-// rights; a copy elsewhere gets what the umask gives.
+// A note file the program makes is its owner's alone, whatever the umask, from the moment it has a name
+// (another user who opened it then would read on); one that is there keeps its rights; a copy elsewhere
+// gets what the umask gives. On a file system without unnamed files (FAT, exFAT, many network file
+// systems), where a temporary file needs a name from the start.
 void NoteSaverTest::newNoteFileIsPrivate() {
+    const FaultShim shim = FaultShim::get();
+    if (!shim.loaded())
+        QSKIP("needs the fault injector preloaded (LD_PRELOAD)");
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("data.bwk"));
     const mode_t umask = ::umask(022);
     NoteSaver saver(path);
-    QVERIFY(saver.save(path, {QStringLiteral("new"), {}, 1}));
+    shim.arm(QFile::encodeName(dir.path()).constData(), faultshim_Unnamed, 1, EOPNOTSUPP);
+    shim.alsoFail(2, EOPNOTSUPP);
+    const bool saved = saver.save(path, {QStringLiteral("new"), {}, 1});
+    shim.disarm();
+    QVERIFY(saved);
+    QCOMPARE(shim.namedModes() & 0777, 0600u);
     const auto mode = [](const QString &file) {
         struct stat st = {};
         return ::stat(QFile::encodeName(file).constData(), &st) == 0 ? st.st_mode & 0777 : 0;
@@ -312,6 +329,99 @@ void NoteSaverTest::newNoteFileIsPrivate() {
     QVERIFY(!saver.save(copy, {QStringLiteral("copy"), {}, 4}));
     QCOMPARE(mode(copy), mode_t(0644));
     ::umask(umask);
+}
+
+// Another program (a sync tool, an editor) wrote the note file while it was open here: the save the user
+// asks for keeps that file beside the note, under a name not yet taken, and says so once.
+void NoteSaverTest::changeFromOutsideIsKeptAside() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("data.bwk"));
+    QVERIFY(writeAll(path, "read"));
+    NoteSaver saver(path);
+    QSignalSpy keptAside(&saver, &NoteSaver::keptAside);
+    saver.noteRead(readNoteFile(path, 1).stamp);
+    quint64 revision = 0;
+    for (const QString &aside : {path + QStringLiteral(".changed"), path + QStringLiteral(".changed-2")}) {
+        const QString other = dir.filePath(QStringLiteral("other"));
+        const QByteArray theirs = "theirs, to " + QFile::encodeName(aside);
+        QVERIFY(writeAll(other, theirs));
+        QVERIFY(::rename(QFile::encodeName(other).constData(), QFile::encodeName(path).constData()) == 0);
+        keptAside.clear();
+        const QString typed = QStringLiteral("typed ") + QString::number(++revision);
+        QVERIFY(saver.save(path, {typed, {}, revision}));
+        QCOMPARE(readAll(path), typed.toUtf8());
+        QCOMPARE(readAll(aside), theirs);
+        QCOMPARE(keptAside.size(), 1);
+        QVERIFY2(keptAside.at(0).at(0).toString().contains(aside),
+                 qPrintable(keptAside.at(0).at(0).toString()));
+        // The file is the program's own again: the next save keeps nothing.
+        QVERIFY(saver.save(path, {typed + u'.', {}, ++revision}));
+        QCOMPARE(keptAside.size(), 1);
+    }
+    // Gone meanwhile: nothing to keep.
+    QVERIFY(QFile::remove(path));
+    QVERIFY(saver.save(path, {QStringLiteral("back"), {}, ++revision}));
+    QCOMPARE(keptAside.size(), 1);
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files),
+             (QStringList{QStringLiteral("data.bwk"), QStringLiteral("data.bwk.changed"),
+                          QStringLiteral("data.bwk.changed-2")}));
+}
+
+void NoteSaverTest::touchedIsNotChanged_data() {
+    QTest::addColumn<QString>("how");
+    QTest::newRow("rights changed") << "chmod";
+    QTest::newRow("a second link") << "link";
+    // A FAT or exFAT driver gives the file another inode once it leaves the cache.
+    QTest::newRow("another inode, the same bytes") << "copy";
+    QTest::newRow("rewritten with the same bytes") << "rewrite";
+}
+
+// What moves the stamp but leaves the bytes is no change: the autosave writes on, and a save keeps
+// nothing aside.
+void NoteSaverTest::touchedIsNotChanged() {
+    QFETCH(QString, how);
+    for (const bool afterAWrite : {false, true}) {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("data.bwk"));
+        QVERIFY(writeAll(path, "read\r\nme"));
+        NoteSaver saver(path);
+        QSignalSpy autosaved(&saver, &NoteSaver::autosaved);
+        QSignalSpy keptAside(&saver, &NoteSaver::keptAside);
+        saver.noteRead(readNoteFile(path, 1).stamp);
+        quint64 revision = 0;
+        if (afterAWrite)
+            QVERIFY(saver.save(path, {QStringLiteral("written\nhere"), {}, ++revision}));
+        const FileStamp before = FileStamp::ofPath(path);
+        const QByteArray bytes = readAll(path);
+        const QByteArray name = QFile::encodeName(path);
+        if (how == QStringLiteral("chmod")) {
+            QVERIFY(::chmod(name.constData(), 0640) == 0);
+        } else if (how == QStringLiteral("link")) {
+            QVERIFY(::link(name.constData(),
+                           QFile::encodeName(dir.filePath(QStringLiteral("link"))).constData()) == 0);
+        } else if (how == QStringLiteral("copy")) {
+            const QString copy = dir.filePath(QStringLiteral("copy"));
+            QVERIFY(writeAll(copy, bytes));
+            QVERIFY(::rename(QFile::encodeName(copy).constData(), name.constData()) == 0);
+        } else {
+            QVERIFY(writeAll(path, bytes));
+        }
+        QVERIFY(FileStamp::ofPath(path) != before);
+
+        saver.autosave({QStringLiteral("autosaved"), {}, ++revision});
+        QTRY_COMPARE(autosaved.size(), 1);
+        QCOMPARE(autosaved.at(0).at(1).toBool(), true);
+        QCOMPARE(readAll(path), QByteArray("autosaved"));
+        // And once more for the save the user asks for.
+        if (how == QStringLiteral("chmod"))
+            QVERIFY(::chmod(name.constData(), 0600) == 0);
+        else
+            QVERIFY(writeAll(path, "autosaved"));
+        QVERIFY(saver.save(path, {QStringLiteral("saved"), {}, ++revision}));
+        QCOMPARE(readAll(path), QByteArray("saved"));
+        QCOMPARE(keptAside.size(), 0);
+        QVERIFY(!QFileInfo::exists(path + QStringLiteral(".changed")));
+    }
 }
 
 QTEST_MAIN(NoteSaverTest)

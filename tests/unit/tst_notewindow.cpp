@@ -1,10 +1,10 @@
 // The note window through real key and mouse events, on the offscreen platform (no tray there, so
 // minimising goes to the task bar; the tray itself is covered by the desktop tests).
-#include "about/AboutWindow.h"
-#include "note/Deleteaskdlg.h"
+#include "about/AboutDialog.h"
+#include "note/ClearNoteDialog.h"
 #include "note/NoteSaver.h"
-#include "note/QuilletWindow.h"
-#include "options/OptionsWindow.h"
+#include "note/NoteWindow.h"
+#include "options/OptionsDialog.h"
 #include "persistence/NoteFile.h"
 #include "platform/desktop/Application.h"
 #include "platform/desktop/GlobalHotKey.h"
@@ -47,10 +47,10 @@ void startWithNote(Program &p) {
     writeFile(p.settingsPath(), "[settings]\r\nminimize=0\r\n");
     writeFile(p.dataPath(), "abc");
     p.start();
-    QVERIFY(QTest::qWaitForWindowActive(p.form1.get()));
-    p.memo()->setFocus();
-    p.memo()->moveCursor(QTextCursor::End);
-    QTRY_COMPARE(QApplication::focusWidget(), p.memo());
+    QVERIFY(QTest::qWaitForWindowActive(p.noteWindow.get()));
+    p.noteEdit()->setFocus();
+    p.noteEdit()->moveCursor(QTextCursor::End);
+    QTRY_COMPARE(QApplication::focusWidget(), p.noteEdit());
 }
 
 QString focusName() {
@@ -123,7 +123,7 @@ private slots:
 };
 
 void NoteWindowTest::startUpTextIsTheWelcome() {
-    const QStringList lines = TForm1::startUpText().split(u'\n');
+    const QStringList lines = NoteWindow::startUpText().split(u'\n');
     QCOMPARE(lines.size(), 23); // 22 lines, each followed by a break
     QCOMPARE(lines.at(0), QStringLiteral("Welcome to Blotwick. To get you started, here's "));
     QCOMPARE(lines.at(3), QStringLiteral("Blotwick is a quick noting program that allows you "));
@@ -136,12 +136,12 @@ void NoteWindowTest::startUpTextIsTheWelcome() {
 void NoteWindowTest::firstStartShowsWelcomeAtBottomRightAndMinimises() {
     Program p;
     p.start();
-    QCOMPARE(p.note(), TForm1::startUpText());
+    QCOMPARE(p.note(), NoteWindow::startUpText());
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
-    QCOMPARE(p.form1->frameGeometry().size(), QSize(281, 153));
-    QCOMPARE(p.form1->pos(), QPoint(screen.width() - 281 - 3, screen.height() - 153 - 30));
-    QVERIFY(p.form1->windowFlags() & Qt::FramelessWindowHint);
-    QVERIFY(p.form1->windowFlags() & Qt::WindowStaysOnTopHint);
+    QCOMPARE(p.noteWindow->frameGeometry().size(), QSize(281, 153));
+    QCOMPARE(p.noteWindow->pos(), QPoint(screen.width() - 281 - 3, screen.height() - 153 - 30));
+    QVERIFY(p.noteWindow->windowFlags() & Qt::FramelessWindowHint);
+    QVERIFY(p.noteWindow->windowFlags() & Qt::WindowStaysOnTopHint);
     QTRY_VERIFY(p.application.isMinimised());
     QVERIFY(!p.startUpMinimise()->isActive());
     QVERIFY(!QFile::exists(p.dataPath())); // the start-up minimise does not save
@@ -170,7 +170,7 @@ void NoteWindowTest::startUpMinimiseFollowsTheMinimizeSwitch() {
     else
         QTest::qWait(20); // the one-shot would have run by now
     QCOMPARE(p.application.isMinimised(), minimises);
-    QCOMPARE(p.form1->isVisible() && !p.form1->isMinimized(), !minimises);
+    QCOMPARE(p.noteWindow->isVisible() && !p.noteWindow->isMinimized(), !minimises);
 }
 
 void NoteWindowTest::savedNoteAndLookComeBack() {
@@ -180,11 +180,11 @@ void NoteWindowTest::savedNoteAndLookComeBack() {
     writeFile(p.dataPath(), "first\r\nsecond\nthird");
     p.start();
     QCOMPARE(p.note(), QStringLiteral("first\nsecond\nthird"));
-    QCOMPARE(p.memo()->font().family(), QStringLiteral("DejaVu Sans"));
-    QCOMPARE(p.memo()->font().pointSize(), 12);
-    QCOMPARE(p.memo()->palette().color(QPalette::Text), QColor(255, 0, 0));
-    QCOMPARE(p.memo()->palette().color(QPalette::Base), QColor(0, 255, 0));
-    QCOMPARE(p.form1->focusWidget(), p.memo());
+    QCOMPARE(p.noteEdit()->font().family(), QStringLiteral("DejaVu Sans"));
+    QCOMPARE(p.noteEdit()->font().pointSize(), 12);
+    QCOMPARE(p.noteEdit()->palette().color(QPalette::Text), QColor(255, 0, 0));
+    QCOMPARE(p.noteEdit()->palette().color(QPalette::Base), QColor(0, 255, 0));
+    QCOMPARE(p.noteWindow->focusWidget(), p.noteEdit());
 }
 
 void NoteWindowTest::unreadableNoteKeepsDesignPlace() {
@@ -201,8 +201,8 @@ void NoteWindowTest::unreadableNoteKeepsDesignPlace() {
     QCOMPARE(p.errors.size(), 1);
     QVERIFY2(p.errors.at(0).startsWith(QStringLiteral("Cannot open file \"%1\". ").arg(p.dataPath())),
              qPrintable(p.errors.at(0)));
-    QCOMPARE(p.note(), TForm1::startUpText());
-    QCOMPARE(p.form1->pos(), QPoint(390, 122));
+    QCOMPARE(p.note(), NoteWindow::startUpText());
+    QCOMPARE(p.noteWindow->pos(), QPoint(390, 122));
     QVERIFY(!p.startUpMinimise()->isActive());
     QTest::qWait(20);
     QVERIFY(!p.application.isMinimised());
@@ -219,21 +219,21 @@ void NoteWindowTest::escapeAndMinimizeSaveTheNote() {
     Program p;
     writeFile(p.settingsPath(), "[settings]\r\nminimize=0\r\n");
     p.start();
-    p.memo()->selectAll();
-    QTest::keyClicks(p.memo(), QStringLiteral("ab"));
-    QTest::keyClick(p.memo(), Qt::Key_Return);
-    QTest::keyClicks(p.memo(), QStringLiteral("c"));
-    QTest::keyClick(p.memo(), Qt::Key_Return);
+    p.noteEdit()->selectAll();
+    QTest::keyClicks(p.noteEdit(), QStringLiteral("ab"));
+    QTest::keyClick(p.noteEdit(), Qt::Key_Return);
+    QTest::keyClicks(p.noteEdit(), QStringLiteral("c"));
+    QTest::keyClick(p.noteEdit(), Qt::Key_Return);
     if (byKey)
-        QTest::keyClick(p.memo(), Qt::Key_Escape);
+        QTest::keyClick(p.noteEdit(), Qt::Key_Escape);
     else
-        clickLabel(p.child<QLabel>("Label1"));
+        clickLabel(p.child<QLabel>("minimizeLink"));
     QVERIFY(p.application.isMinimised());
     QCOMPARE(readAll(p.dataPath()), QByteArray("ab\r\nc\r\n"));
     QVERIFY(p.errors.isEmpty());
 
     // A second Minimize while minimised saves again and changes nothing else.
-    p.form1->Label1Click();
+    p.noteWindow->hideAndSave();
     QVERIFY(p.application.isMinimised());
     QCOMPARE(readAll(p.dataPath()), QByteArray("ab\r\nc\r\n"));
 }
@@ -243,7 +243,7 @@ void NoteWindowTest::failedSaveOnMinimizeIsShown() {
     writeFile(p.settingsPath(), "[settings]\r\nminimize=0\r\n");
     p.start();
     QVERIFY(QDir(p.folder).mkdir(QStringLiteral("data.bwk")));
-    QTest::keyClick(p.memo(), Qt::Key_Escape);
+    QTest::keyClick(p.noteEdit(), Qt::Key_Escape);
     QVERIFY(p.application.isMinimised());
     QCOMPARE(p.errors.size(), 1);
     QVERIFY2(p.errors.at(0).startsWith(QStringLiteral("Cannot create file \"%1\". ").arg(p.dataPath())),
@@ -255,14 +255,14 @@ void NoteWindowTest::copySelectsAndCopiesEverything() {
     writeFile(p.settingsPath(), "[settings]\r\nminimize=0\r\n");
     writeFile(p.dataPath(), "one\r\ntwo\xc2\xa0three");
     p.start();
-    clickLabel(p.child<QLabel>("Label2"));
+    clickLabel(p.child<QLabel>("copyLink"));
     const QString expected = QStringLiteral("one\ntwo\u00a0three");
     QCOMPARE(QGuiApplication::clipboard()->text(), expected);
-    QCOMPARE(p.memo()->textCursor().selectionStart(), 0);
-    QCOMPARE(p.memo()->textCursor().selectionEnd(), expected.size());
+    QCOMPARE(p.noteEdit()->textCursor().selectionStart(), 0);
+    QCOMPARE(p.noteEdit()->textCursor().selectionEnd(), expected.size());
 
     // Paste right after Copy replaces the whole note with the same text.
-    clickLabel(p.child<QLabel>("Label3"));
+    clickLabel(p.child<QLabel>("pasteLink"));
     QCOMPARE(p.note(), expected);
 }
 
@@ -271,16 +271,16 @@ void NoteWindowTest::pasteInsertsAtTheCaret() {
     writeFile(p.settingsPath(), "[settings]\r\nminimize=0\r\n");
     writeFile(p.dataPath(), "abcd");
     p.start();
-    QTextCursor cursor = p.memo()->textCursor();
+    QTextCursor cursor = p.noteEdit()->textCursor();
     cursor.setPosition(2);
-    p.memo()->setTextCursor(cursor);
+    p.noteEdit()->setTextCursor(cursor);
 
     QGuiApplication::clipboard()->setText(QStringLiteral("X\r\nY\rZ"));
-    clickLabel(p.child<QLabel>("Label3"));
+    clickLabel(p.child<QLabel>("pasteLink"));
     QCOMPARE(p.note(), QStringLiteral("abX\nY\nZcd"));
 
     QGuiApplication::clipboard()->clear();
-    clickLabel(p.child<QLabel>("Label3"));
+    clickLabel(p.child<QLabel>("pasteLink"));
     QCOMPARE(p.note(), QStringLiteral("abX\nY\nZcd"));
     QVERIFY(p.errors.isEmpty());
 }
@@ -290,24 +290,24 @@ void NoteWindowTest::deleteAsksFirst() {
     writeFile(p.settingsPath(), "[settings]\r\nminimize=0\r\n");
     writeFile(p.dataPath(), "keep me");
     p.start();
-    TDeleteask *ask = p.deleteAsk.get();
+    ClearNoteDialog *ask = p.clearNoteDialog.get();
     QCOMPARE(ask->windowTitle(), QStringLiteral("Blotwick"));
     QCOMPARE(ask->size(), QSize(303, 92));
 
     // Enter chooses "No".
-    clickLabel(p.child<QLabel>("Label5"));
+    clickLabel(p.child<QLabel>("deleteLink"));
     QVERIFY(ask->isVisible());
     QTest::keyClick(ask, Qt::Key_Return);
     QVERIFY(!ask->isVisible());
     QCOMPARE(p.note(), QStringLiteral("keep me"));
 
     // The note window stays usable while the question is open.
-    clickLabel(p.child<QLabel>("Label5"));
+    clickLabel(p.child<QLabel>("deleteLink"));
     QVERIFY(ask->isVisible());
-    QTextCursor end = p.memo()->textCursor();
+    QTextCursor end = p.noteEdit()->textCursor();
     end.movePosition(QTextCursor::End);
-    p.memo()->setTextCursor(end);
-    QTest::keyClicks(p.memo(), QStringLiteral("!"));
+    p.noteEdit()->setTextCursor(end);
+    QTest::keyClicks(p.noteEdit(), QStringLiteral("!"));
     QCOMPARE(p.note(), QStringLiteral("keep me!"));
 
     // The close button changes nothing.
@@ -316,12 +316,12 @@ void NoteWindowTest::deleteAsksFirst() {
     QCOMPARE(p.note(), QStringLiteral("keep me!"));
 
     // "Yes" empties the note without saving it.
-    clickLabel(p.child<QLabel>("Label5"));
-    QTest::mouseClick(ask->findChild<QPushButton *>(QStringLiteral("Button1")), Qt::LeftButton);
+    clickLabel(p.child<QLabel>("deleteLink"));
+    QTest::mouseClick(ask->findChild<QPushButton *>(QStringLiteral("yesButton")), Qt::LeftButton);
     QVERIFY(!ask->isVisible());
     QCOMPARE(p.note(), QString());
     QCOMPARE(readAll(p.dataPath()), QByteArray("keep me"));
-    p.form1->Timer2Timer();
+    p.noteWindow->refreshHint();
     QTRY_COMPARE(p.hint(), QStringLiteral("Blotwick remembering 0 characters."));
 }
 
@@ -352,13 +352,13 @@ void NoteWindowTest::deleteAnswersNoAtEveryOpening() {
     Program p;
     writeFile(p.settingsPath(), "[settings]\r\nminimize=0\r\n");
     p.start();
-    TDeleteask *ask = p.deleteAsk.get();
-    auto *yes = ask->findChild<QPushButton *>(QStringLiteral("Button1"));
-    auto *no = ask->findChild<QPushButton *>(QStringLiteral("Button2"));
+    ClearNoteDialog *ask = p.clearNoteDialog.get();
+    auto *yes = ask->findChild<QPushButton *>(QStringLiteral("yesButton"));
+    auto *no = ask->findChild<QPushButton *>(QStringLiteral("noButton"));
     QVERIFY(yes && no);
 
     if (earlier != Earlier::Nothing) {
-        clickLabel(p.child<QLabel>("Label5"));
+        clickLabel(p.child<QLabel>("deleteLink"));
         QTRY_COMPARE(QApplication::activeWindow(), ask);
         if (earlier == Earlier::YesByMouse)
             QTest::mouseClick(yes, Qt::LeftButton);
@@ -369,10 +369,10 @@ void NoteWindowTest::deleteAnswersNoAtEveryOpening() {
         QVERIFY(!ask->isVisible());
     }
 
-    p.memo()->setText(QStringLiteral("keep me"));
-    p.form1->activateWindow();
-    QTRY_COMPARE(QApplication::activeWindow(), p.form1.get());
-    clickLabel(p.child<QLabel>("Label5"));
+    p.noteEdit()->setText(QStringLiteral("keep me"));
+    p.noteWindow->activateWindow();
+    QTRY_COMPARE(QApplication::activeWindow(), p.noteWindow.get());
+    clickLabel(p.child<QLabel>("deleteLink"));
     QTRY_COMPARE(QApplication::activeWindow(), ask);
     QCOMPARE(QApplication::focusWidget(), no);
     QVERIFY(no->isDefault());
@@ -387,16 +387,16 @@ void NoteWindowTest::deleteWhileAskingOnlyBringsItForward() {
     writeFile(p.settingsPath(), "[settings]\r\nminimize=0\r\n");
     writeFile(p.dataPath(), "keep me");
     p.start();
-    TDeleteask *ask = p.deleteAsk.get();
-    clickLabel(p.child<QLabel>("Label5"));
+    ClearNoteDialog *ask = p.clearNoteDialog.get();
+    clickLabel(p.child<QLabel>("deleteLink"));
     QTRY_COMPARE(QApplication::activeWindow(), ask);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    auto *yes = ask->findChild<QPushButton *>(QStringLiteral("Button1"));
+    auto *yes = ask->findChild<QPushButton *>(QStringLiteral("yesButton"));
     QCOMPARE(QApplication::focusWidget(), yes);
 
-    p.form1->activateWindow();
-    QTRY_COMPARE(QApplication::activeWindow(), p.form1.get());
-    clickLabel(p.child<QLabel>("Label5"));
+    p.noteWindow->activateWindow();
+    QTRY_COMPARE(QApplication::activeWindow(), p.noteWindow.get());
+    clickLabel(p.child<QLabel>("deleteLink"));
     QTRY_COMPARE(QApplication::activeWindow(), ask);
     QCOMPARE(QApplication::focusWidget(), yes);
     QCOMPARE(p.note(), QStringLiteral("keep me"));
@@ -410,7 +410,7 @@ void NoteWindowTest::copyOfAnEmptyNoteLeavesTheClipboard() {
     p.start();
     QCOMPARE(p.note(), QString());
     QGuiApplication::clipboard()->setText(QStringLiteral("from elsewhere"));
-    clickLabel(p.child<QLabel>("Label2"));
+    clickLabel(p.child<QLabel>("copyLink"));
     QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("from elsewhere"));
     QVERIFY(p.errors.isEmpty());
 }
@@ -431,13 +431,13 @@ void NoteWindowTest::hintCountsBytes() {
     QFETCH(int, count);
     Program p;
     p.create();
-    p.memo()->setText(note);
-    p.form1->Timer2Timer();
+    p.noteEdit()->setText(note);
+    p.noteWindow->refreshHint();
     QTRY_COMPARE(p.hint(), QStringLiteral("Blotwick remembering %1 characters.").arg(count));
 
     // A change after a tick is seen at the next one.
-    p.memo()->appendPlainText(QStringLiteral("z"));
-    p.form1->Timer2Timer();
+    p.noteEdit()->appendPlainText(QStringLiteral("z"));
+    p.noteWindow->refreshHint();
     QTRY_COMPARE(p.hint(),
                  QStringLiteral("Blotwick remembering %1 characters.").arg(count + (note.isEmpty() ? 1 : 3)));
 }
@@ -446,9 +446,9 @@ void NoteWindowTest::hintIsEmptyBeforeTheFirstTick() {
     Program p;
     p.start();
     QCOMPARE(p.hint(), QString());
-    auto *timer2 = p.form1->findChild<QTimer *>(QStringLiteral("Timer2"));
-    QVERIFY(timer2 && timer2->isActive());
-    QCOMPARE(timer2->interval(), 1000);
+    auto *hintTimer = p.noteWindow->findChild<QTimer *>(QStringLiteral("hintTimer"));
+    QVERIFY(hintTimer && hintTimer->isActive());
+    QCOMPARE(hintTimer->interval(), 1000);
     QTRY_VERIFY_WITH_TIMEOUT(!p.hint().isEmpty(), 3000);
     QVERIFY(p.hint().startsWith(QStringLiteral("Blotwick remembering ")));
 }
@@ -460,35 +460,36 @@ void NoteWindowTest::hintTicksOnlyWhileTheNoteChanges() {
     writeFile(p.settingsPath(), "[settings]\r\nminimize=0\r\n");
     writeFile(p.dataPath(), "abc");
     p.start();
-    auto *timer2 = p.child<QTimer>("Timer2");
-    timer2->setInterval(50);
+    auto *hintTimer = p.child<QTimer>("hintTimer");
+    hintTimer->setInterval(50);
     QTRY_COMPARE(p.hint(), QStringLiteral("Blotwick remembering 3 characters."));
-    QTRY_VERIFY(!timer2->isActive());
+    QTRY_VERIFY(!hintTimer->isActive());
 
-    p.memo()->moveCursor(QTextCursor::End);
-    QTest::keyClicks(p.memo(), QStringLiteral("de"));
-    QVERIFY(timer2->isActive());
+    p.noteEdit()->moveCursor(QTextCursor::End);
+    QTest::keyClicks(p.noteEdit(), QStringLiteral("de"));
+    QVERIFY(hintTimer->isActive());
     QTRY_COMPARE(p.hint(), QStringLiteral("Blotwick remembering 5 characters."));
-    QTRY_VERIFY(!timer2->isActive());
+    QTRY_VERIFY(!hintTimer->isActive());
 
     // Nothing that leaves the text as it was starts it: a new font, minimising, showing, a save.
-    p.form2->putSettings(p.form2->takeSettings());
-    p.form1->Label1Click();
-    p.form1->CoolTrayIcon1Click();
-    QVERIFY(!timer2->isActive());
-    QVERIFY(!p.child<QTimer>("AutosaveTimer")->isActive());
+    p.options->putSettings(p.options->takeSettings());
+    p.noteWindow->hideAndSave();
+    p.noteWindow->showNote();
+    QVERIFY(!hintTimer->isActive());
+    QVERIFY(!p.child<QTimer>("autosavePauseTimer")->isActive());
     QVERIFY(p.errors.isEmpty());
 }
 
 void NoteWindowTest::menuItems() {
     Program p;
     p.create();
-    QMenu *menu = p.child<QMenu>("PopupMenu1");
+    QMenu *menu = p.child<QMenu>("trayMenu");
     QVERIFY(menu);
-    QCOMPARE(menu->objectName(), QStringLiteral("PopupMenu1"));
+    QCOMPARE(menu->objectName(), QStringLiteral("trayMenu"));
     const QList<QAction *> actions = menu->actions();
     QCOMPARE(actions.size(), 5);
-    const QStringList names = {"Saveas1", "N1", "Exit1", "Options1", "About1"};
+    const QStringList names = {"saveAsAction", "trayMenuSeparator", "quitAction", "optionsAction",
+                               "aboutAction"};
     const QStringList texts = {"Save as...", "", "Exit", "Options", "About"};
     const QStringList shortcuts = {"", "", "Alt+F4", "Alt+O", "Alt+A"};
     for (int i = 0; i < actions.size(); ++i) {
@@ -511,7 +512,7 @@ void NoteWindowTest::saveAsWritesWhereTheUserPicks() {
     const QString target = p.folder + QStringLiteral("copy");
     writeFile(target, "old contents that are longer");
     QString selectedFilter;
-    whenOpen<QFileDialog>(QStringLiteral("SaveDialog1"), [&](QFileDialog *dialog) {
+    whenOpen<QFileDialog>(QStringLiteral("saveAsDialog"), [&](QFileDialog *dialog) {
         selectedFilter = dialog->selectedNameFilter();
         QVERIFY(dialog->testOption(QFileDialog::DontConfirmOverwrite));
         QVERIFY(dialog->defaultSuffix().isEmpty());
@@ -519,7 +520,7 @@ void NoteWindowTest::saveAsWritesWhereTheUserPicks() {
         typeFileName(dialog, target);
         QMetaObject::invokeMethod(dialog, "accept");
     });
-    p.form1->Saveas1Click();
+    p.noteWindow->saveNoteAs();
     QCOMPARE(selectedFilter, QStringLiteral("All files (*)"));
     QVERIFY(!QFile::exists(target + QStringLiteral(".txt"))); // the name is taken as typed
     QCOMPARE(readAll(target), QByteArray("line 1\r\nline 2"));
@@ -527,8 +528,8 @@ void NoteWindowTest::saveAsWritesWhereTheUserPicks() {
 
     // Cancel writes nothing.
     QFile::remove(target);
-    whenOpen<QFileDialog>(QStringLiteral("SaveDialog1"), [](QFileDialog *dialog) { dialog->reject(); });
-    p.form1->Saveas1Click();
+    whenOpen<QFileDialog>(QStringLiteral("saveAsDialog"), [](QFileDialog *dialog) { dialog->reject(); });
+    p.noteWindow->saveNoteAs();
     QVERIFY(!QFile::exists(target));
 }
 
@@ -538,11 +539,11 @@ void NoteWindowTest::saveAsFailureLeavesNoteAlone() {
     writeFile(p.dataPath(), "text");
     p.start();
     const QString target = p.folder + QStringLiteral("missing-folder/note.txt");
-    whenOpen<QFileDialog>(QStringLiteral("SaveDialog1"), [&](QFileDialog *dialog) {
+    whenOpen<QFileDialog>(QStringLiteral("saveAsDialog"), [&](QFileDialog *dialog) {
         typeFileName(dialog, target);
         QMetaObject::invokeMethod(dialog, "accept");
     });
-    p.form1->Saveas1Click();
+    p.noteWindow->saveNoteAs();
     QCOMPARE(p.errors.size(), 1);
     QVERIFY2(p.errors.at(0).startsWith(QStringLiteral("Cannot create file \"%1\". ").arg(target)),
              qPrintable(p.errors.at(0)));
@@ -553,26 +554,26 @@ void NoteWindowTest::showCommandRestoresAndMovesPointer() {
     Program p;
     writeFile(p.settingsPath(), "[settings]\r\nminimize=0\r\ncursormove=1\r\n");
     p.start();
-    const QPoint target = p.form1->frameGeometry().topLeft() + QPoint(10, 10);
+    const QPoint target = p.noteWindow->frameGeometry().topLeft() + QPoint(10, 10);
 
     QCursor::setPos(5, 5);
-    p.form1->Label1Click();
+    p.noteWindow->hideAndSave();
     QVERIFY(p.application.isMinimised());
-    p.form1->CoolTrayIcon1Click();
+    p.noteWindow->showNote();
     QVERIFY(!p.application.isMinimised());
-    QVERIFY(p.form1->isVisible() && !p.form1->isMinimized());
-    QCOMPARE(p.form1->frameGeometry().topLeft() + QPoint(10, 10), target); // back where it was
+    QVERIFY(p.noteWindow->isVisible() && !p.noteWindow->isMinimized());
+    QCOMPARE(p.noteWindow->frameGeometry().topLeft() + QPoint(10, 10), target); // back where it was
     QCOMPARE(QCursor::pos(), target);
 
     // Already shown: the pointer still moves.
     QCursor::setPos(5, 5);
-    p.form1->CoolTrayIcon1Click();
+    p.noteWindow->showNote();
     QCOMPARE(QCursor::pos(), target);
 
     // The switch is read live from the options window.
-    p.form2->findChild<QCheckBox *>(QStringLiteral("CheckBox2"))->setChecked(false);
+    p.options->findChild<QCheckBox *>(QStringLiteral("cursorMoveCheckBox"))->setChecked(false);
     QCursor::setPos(5, 5);
-    p.form1->CoolTrayIcon1Click();
+    p.noteWindow->showNote();
     QCOMPARE(QCursor::pos(), QPoint(5, 5));
 }
 
@@ -581,17 +582,17 @@ void NoteWindowTest::exitSavesFirst() {
     writeFile(p.settingsPath(), "[settings]\r\nminimize=0\r\n");
     p.start();
     QSignalSpy terminating(&p.application, &Application::terminating);
-    p.memo()->selectAll();
-    QTest::keyClicks(p.memo(), QStringLiteral("typed"));
+    p.noteEdit()->selectAll();
+    QTest::keyClicks(p.noteEdit(), QStringLiteral("typed"));
 
     // When the save fails the program keeps running, and says why.
     QVERIFY(QDir(p.folder).mkdir(QStringLiteral("data.bwk")));
-    p.form1->Exit1Click();
+    p.noteWindow->quit();
     QCOMPARE(terminating.size(), 0);
     QCOMPARE(p.errors.size(), 1);
 
     QVERIFY(QDir(p.folder).rmdir(QStringLiteral("data.bwk")));
-    p.form1->Exit1Click();
+    p.noteWindow->quit();
     QCOMPARE(readAll(p.dataPath()), QByteArray("typed"));
     QCOMPARE(terminating.size(), 1);
     QCOMPARE(p.errors.size(), 1);
@@ -620,20 +621,20 @@ void NoteWindowTest::endRequestSavesOrStays() {
     writeFile(p.settingsPath(), "[settings]\r\nminimize=0\r\n");
     p.start();
     QSignalSpy terminating(&p.application, &Application::terminating);
-    p.memo()->selectAll();
-    QTest::keyClicks(p.memo(), QStringLiteral("unsaved"));
+    p.noteEdit()->selectAll();
+    QTest::keyClicks(p.noteEdit(), QStringLiteral("unsaved"));
     if (refused)
         QVERIFY(QDir(p.folder).mkdir(QStringLiteral("data.bwk")));
 
     if (request == EndRequest::WindowClose)
-        p.form1->close();
+        p.noteWindow->close();
     else
         emit p.application.terminationRequested(); // as a signal or the session's end delivers it
 
     if (refused) {
         QCOMPARE(terminating.size(), 0);
         QCOMPARE(p.errors.size(), 1);
-        QVERIFY(p.form1->isVisible());
+        QVERIFY(p.noteWindow->isVisible());
     } else {
         QCOMPARE(readAll(p.dataPath()), QByteArray("unsaved"));
         QCOMPARE(terminating.size(), 1);
@@ -649,9 +650,9 @@ void NoteWindowTest::sessionDieSavesTheHiddenNote() {
     writeFile(p.settingsPath(), "[settings]\r\nminimize=0\r\n");
     p.start();
     QSignalSpy terminating(&p.application, &Application::terminating);
-    p.memo()->selectAll();
-    QTest::keyClicks(p.memo(), QStringLiteral("typed"));
-    p.form1->hide(); // as in the tray
+    p.noteEdit()->selectAll();
+    QTest::keyClicks(p.noteEdit(), QStringLiteral("typed"));
+    p.noteWindow->hide(); // as in the tray
     QEvent quit(QEvent::Quit);
     QCoreApplication::sendEvent(qApp, &quit);
     QCOMPARE(readAll(p.dataPath()), QByteArray("typed"));
@@ -673,8 +674,8 @@ void NoteWindowTest::endRequestBeforeTheLoopEndsTheProgram() {
               "[settings]\r\nminimize=0\r\nhot1a=1\r\nhot1=49230\r\nhot2a=1\r\nhot2=120\r\n");
     p.start();
     QCOMPARE(p.hotKeys->live.size(), 2u);
-    p.memo()->selectAll();
-    QTest::keyClicks(p.memo(), QStringLiteral("typed"));
+    p.noteEdit()->selectAll();
+    QTest::keyClicks(p.noteEdit(), QStringLiteral("typed"));
 
     // A modal message's loop, as the start-up error runs it; the signal is delivered there.
     QEventLoop modal;
@@ -683,7 +684,7 @@ void NoteWindowTest::endRequestBeforeTheLoopEndsTheProgram() {
     QCOMPARE(modal.exec(), 0);
     QCOMPARE(readAll(p.dataPath()), QByteArray("typed"));
     QVERIFY(p.hotKeys->live.empty());
-    QVERIFY(!p.child<QTimer>("AutosaveTimer")->isActive());
+    QVERIFY(!p.child<QTimer>("autosavePauseTimer")->isActive());
 
     // The run loop that main starts next returns at once.
     QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(3); });
@@ -696,7 +697,7 @@ void NoteWindowTest::abruptEndWaitsForTheWorker() {
     Program p;
     writeFile(p.settingsPath(), "[settings]\r\nminimize=0\r\n");
     p.start();
-    auto *saver = p.form1->findChild<NoteSaver *>(QStringLiteral("NoteSaver"));
+    auto *saver = p.noteWindow->findChild<NoteSaver *>(QStringLiteral("noteSaver"));
     QVERIFY(saver);
     QSemaphore counting;
     QAtomicInt finished = 0;
@@ -708,11 +709,11 @@ void NoteWindowTest::abruptEndWaitsForTheWorker() {
             finished.storeRelease(1);
         },
         Qt::DirectConnection);
-    p.memo()->selectAll();
-    QTest::keyClicks(p.memo(), QStringLiteral("typed"));
-    p.form1->Timer2Timer(); // the hint's count starts on the worker
+    p.noteEdit()->selectAll();
+    QTest::keyClicks(p.noteEdit(), QStringLiteral("typed"));
+    p.noteWindow->refreshHint(); // the hint's count starts on the worker
     QVERIFY(counting.tryAcquire(1, 30000));
-    p.form1->endAbruptly();
+    p.noteWindow->endAbruptly();
     QCOMPARE(finished.loadAcquire(), 1);
     QCOMPARE(readAll(p.dataPath()), QByteArray("typed"));
     disconnect(slowCount);
@@ -733,16 +734,16 @@ void NoteWindowTest::okReleasesTheHotKeysBeforeTheStart() {
               "[settings]\r\nminimize=0\r\nhot1a=1\r\nhot1=49230\r\nhot2a=1\r\nhot2=120\r\n");
     p.start();
     QCOMPARE(p.hotKeys->live.size(), 2u);
-    p.memo()->selectAll();
-    QTest::keyClicks(p.memo(), QStringLiteral("typed"));
+    p.noteEdit()->selectAll();
+    QTest::keyClicks(p.noteEdit(), QStringLiteral("typed"));
     std::size_t heldAtStart = 99;
     QByteArray noteAtStart;
-    p.form2->setProgramStarter([&](const QString &) {
+    p.options->setProgramStarter([&](const QString &) {
         heldAtStart = p.hotKeys->live.size();
         noteAtStart = readAll(p.dataPath());
         return startSucceeds;
     });
-    QTest::mouseClick(p.form2->findChild<QPushButton *>(QStringLiteral("Button4")), Qt::LeftButton);
+    QTest::mouseClick(p.options->findChild<QPushButton *>(QStringLiteral("okButton")), Qt::LeftButton);
 
     QCOMPARE(heldAtStart, 0u);
     QCOMPARE(noteAtStart, QByteArray("typed"));
@@ -755,8 +756,8 @@ void NoteWindowTest::okReleasesTheHotKeysBeforeTheStart() {
         QCOMPARE(p.hotKeys->live.size(), 2u);
         QCOMPARE(p.errors.size(), 1);
         QVERIFY(p.errors.at(0).startsWith(QStringLiteral("Unable to start ")));
-        auto *show = p.child<GlobalHotKey>("fisHotKey1");
-        auto *hide = p.child<GlobalHotKey>("fisHotKey2");
+        auto *show = p.child<GlobalHotKey>("showHotKey");
+        auto *hide = p.child<GlobalHotKey>("hideHotKey");
         QVERIFY(show->isRegistered() && hide->isRegistered());
     }
 }
@@ -766,8 +767,8 @@ void NoteWindowTest::hotKeysConfiguredFromSettings() {
     writeFile(p.settingsPath(),
               "[settings]\r\nminimize=0\r\nhot1a=1\r\nhot1=49230\r\nhot2a=0\r\nhot2=120\r\n");
     p.start();
-    auto *show = p.child<GlobalHotKey>("fisHotKey1");
-    auto *hide = p.child<GlobalHotKey>("fisHotKey2");
+    auto *show = p.child<GlobalHotKey>("showHotKey");
+    auto *hide = p.child<GlobalHotKey>("hideHotKey");
     QVERIFY(show && hide);
     QCOMPARE(show->keyCode(), TShortCut(49230));
     QVERIFY(show->isEnabled());
@@ -805,8 +806,8 @@ void NoteWindowTest::hotKeysAskedTogetherShowFirst() {
     for (const hotkey::Request &request : p.hotKeys->batches.front())
         got << request.virtualKey << int(request.modifiers);
     QCOMPARE(got, asked);
-    auto *show = p.child<GlobalHotKey>("fisHotKey1");
-    auto *hide = p.child<GlobalHotKey>("fisHotKey2");
+    auto *show = p.child<GlobalHotKey>("showHotKey");
+    auto *hide = p.child<GlobalHotKey>("hideHotKey");
     QVERIFY(show && hide);
     QCOMPARE(show->isRegistered(), show->isEnabled());
     // Where both ask for one combination, hide is refused and nothing is reported.
@@ -847,7 +848,7 @@ void NoteWindowTest::caretRestsWhenIdle() {
 void NoteWindowTest::tabGoesThroughTheNoteAndTheLinks() {
     Program p;
     startWithNote(p);
-    const QStringList forward = {"Label1", "Label2", "Label3", "Label5", "Memo1"};
+    const QStringList forward = {"minimizeLink", "copyLink", "pasteLink", "deleteLink", "noteEdit"};
     QStringList seen;
     for (int i = 0; i < forward.size(); ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -859,7 +860,7 @@ void NoteWindowTest::tabGoesThroughTheNoteAndTheLinks() {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
         seen << focusName();
     }
-    QCOMPARE(seen, (QStringList{"Label5", "Label3", "Label2", "Label1", "Memo1"}));
+    QCOMPARE(seen, (QStringList{"deleteLink", "pasteLink", "copyLink", "minimizeLink", "noteEdit"}));
     QCOMPARE(p.note(), QStringLiteral("abc"));
 }
 
@@ -868,10 +869,10 @@ void NoteWindowTest::linksTakeTheFocusOnlyFromTheKeyboard() {
     Program p;
     startWithNote(p);
     QGuiApplication::clipboard()->clear();
-    clickLabel(p.child<QLabel>("Label2"));
+    clickLabel(p.child<QLabel>("copyLink"));
     QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("abc"));
-    QCOMPARE(QApplication::focusWidget(), p.memo());
-    for (const char *name : {"Label1", "Label2", "Label3", "Label5"})
+    QCOMPARE(QApplication::focusWidget(), p.noteEdit());
+    for (const char *name : {"minimizeLink", "copyLink", "pasteLink", "deleteLink"})
         QCOMPARE(p.child<QWidget>(name)->focusPolicy(), Qt::TabFocus);
 }
 
@@ -904,7 +905,7 @@ void NoteWindowTest::keysRunAFocusedLink() {
     QCOMPARE(QGuiApplication::clipboard()->text(),
              effect == "copied" ? QStringLiteral("abc") : QStringLiteral("X"));
     QCOMPARE(p.note(), effect == "pasted" ? QStringLiteral("abcX") : QStringLiteral("abc"));
-    QCOMPARE(p.deleteAsk->isVisible(), effect == "asked");
+    QCOMPARE(p.clearNoteDialog->isVisible(), effect == "asked");
     QVERIFY(p.errors.isEmpty());
 }
 
@@ -914,15 +915,15 @@ void NoteWindowTest::escapeFromALinkMinimisesAndTheNoteHasTheFocusAgain() {
     startWithNote(p);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    QCOMPARE(focusName(), QStringLiteral("Label2"));
-    p.memo()->appendPlainText(QStringLiteral("d"));
+    QCOMPARE(focusName(), QStringLiteral("copyLink"));
+    p.noteEdit()->appendPlainText(QStringLiteral("d"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     QVERIFY(p.application.isMinimised());
     QCOMPARE(readAll(p.dataPath()), QByteArray("abc\r\nd"));
 
-    p.form1->CoolTrayIcon1Click();
-    QVERIFY(QTest::qWaitForWindowActive(p.form1.get()));
-    QTRY_COMPARE(focusName(), QStringLiteral("Memo1"));
+    p.noteWindow->showNote();
+    QVERIFY(QTest::qWaitForWindowActive(p.noteWindow.get()));
+    QTRY_COMPARE(focusName(), QStringLiteral("noteEdit"));
 }
 
 // A window manager's activation that reaches the note after the start-up minimise has hidden it (KWin
@@ -932,23 +933,23 @@ void NoteWindowTest::lateActivationOfTheHiddenNoteLeavesTheFocusInTheNote() {
     Program p;
     startWithNote(p);
     // Hidden as into a notification area (offscreen has none, where the minimise only iconifies).
-    p.form1->hide();
+    p.noteWindow->hide();
     // Only Qt's own activation reaches a hidden window (activateWindow() asks the window system, which
     // ignores it); deprecated since Qt 6.5, it is the window manager's late activation here.
     QT_WARNING_PUSH
     QT_WARNING_DISABLE_DEPRECATED
-    QApplication::setActiveWindow(p.form1.get());
+    QApplication::setActiveWindow(p.noteWindow.get());
     QT_WARNING_POP
-    QVERIFY2(p.form1->focusWidget() != p.memo(),
+    QVERIFY2(p.noteWindow->focusWidget() != p.noteEdit(),
              "the late activation no longer takes the focus off the note");
 
-    p.form1->show();
-    p.form1->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(p.form1.get()));
-    QTRY_COMPARE(focusName(), QStringLiteral("Memo1"));
+    p.noteWindow->show();
+    p.noteWindow->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(p.noteWindow.get()));
+    QTRY_COMPARE(focusName(), QStringLiteral("noteEdit"));
     QTest::keyClicks(QApplication::focusWidget(), QStringLiteral(" d"));
     QCOMPARE(p.note(), QStringLiteral("abc d"));
-    QVERIFY(p.form1->isVisible());
+    QVERIFY(p.noteWindow->isVisible());
 }
 
 void NoteWindowTest::altKeysOpenOptionsAndAbout_data() {
@@ -977,8 +978,8 @@ void NoteWindowTest::altKeysOpenOptionsAndAbout() {
     for (int i = 0; i < tabs; ++i)
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
-    QCOMPARE(p.form2->isVisible(), opens == "options");
-    QCOMPARE(p.form3->isVisible(), opens == "about");
+    QCOMPARE(p.options->isVisible(), opens == "options");
+    QCOMPARE(p.about->isVisible(), opens == "about");
     QCOMPARE(p.note(), QStringLiteral("abc"));
 }
 
@@ -986,9 +987,9 @@ void NoteWindowTest::altKeysOpenOptionsAndAbout() {
 void NoteWindowTest::contextMenuOffersTheTrayCommands() {
     Program p;
     startWithNote(p);
-    const QPoint at = p.memo()->cursorRect().center();
-    QContextMenuEvent request(QContextMenuEvent::Keyboard, at, p.memo()->mapToGlobal(at));
-    QApplication::sendEvent(p.memo(), &request);
+    const QPoint at = p.noteEdit()->cursorRect().center();
+    QContextMenuEvent request(QContextMenuEvent::Keyboard, at, p.noteEdit()->mapToGlobal(at));
+    QApplication::sendEvent(p.noteEdit(), &request);
     auto *menu = qobject_cast<QMenu *>(visibleMenu());
     QVERIFY(menu);
     QStringList texts;
@@ -1002,10 +1003,10 @@ void NoteWindowTest::contextMenuOffersTheTrayCommands() {
 
     // With the tray menu's handlers.
     menu->actions().at(separator + 3)->trigger();
-    QVERIFY(p.form2->isVisible());
+    QVERIFY(p.options->isVisible());
     menu->close();
     QTRY_VERIFY(!visibleMenu());
-    QVERIFY(p.child<QMenu>("PopupMenu1")->actions().size() == 5);
+    QVERIFY(p.child<QMenu>("trayMenu")->actions().size() == 5);
 }
 
 // What a screen reader reads: the links as links with their captions and hints, the note area's name,
@@ -1017,10 +1018,10 @@ void NoteWindowTest::screenReaderSeesLinksNoteAndWindow() {
         const char *name;
         QString caption;
         QString hint;
-    } links[] = {{"Label1", "Minimize", "Keyboard shortcut: Esc"},
-                 {"Label2", "Copy", "Copy everything"},
-                 {"Label3", "Paste", "Paste at cursor"},
-                 {"Label5", "Delete", "Delete everything"}};
+    } links[] = {{"minimizeLink", "Minimize", "Keyboard shortcut: Esc"},
+                 {"copyLink", "Copy", "Copy everything"},
+                 {"pasteLink", "Paste", "Paste at cursor"},
+                 {"deleteLink", "Delete", "Delete everything"}};
     for (const auto &link : links) {
         QAccessibleInterface *a = QAccessible::queryAccessibleInterface(p.child<QLabel>(link.name));
         QVERIFY(a);
@@ -1031,10 +1032,10 @@ void NoteWindowTest::screenReaderSeesLinksNoteAndWindow() {
         QVERIFY(a->actionInterface());
         QCOMPARE(a->actionInterface()->actionNames(), QStringList{QAccessibleActionInterface::pressAction()});
     }
-    QAccessibleInterface *note = QAccessible::queryAccessibleInterface(p.memo());
+    QAccessibleInterface *note = QAccessible::queryAccessibleInterface(p.noteEdit());
     QCOMPARE(note->text(QAccessible::Name), QStringLiteral("Note"));
     QCOMPARE(note->role(), QAccessible::EditableText);
-    QAccessibleInterface *window = QAccessible::queryAccessibleInterface(p.form1.get());
+    QAccessibleInterface *window = QAccessible::queryAccessibleInterface(p.noteWindow.get());
     QCOMPARE(window->role(), QAccessible::Window);
     QCOMPARE(window->text(QAccessible::Name), QStringLiteral("Blotwick"));
 }
@@ -1042,13 +1043,13 @@ void NoteWindowTest::screenReaderSeesLinksNoteAndWindow() {
 void NoteWindowTest::screenReaderActionRunsTheLink_data() {
     QTest::addColumn<QString>("link");
     QTest::addColumn<QString>("effect");
-    QTest::newRow("Minimize") << "Label1"
+    QTest::newRow("Minimize") << "minimizeLink"
                               << "minimised";
-    QTest::newRow("Copy") << "Label2"
+    QTest::newRow("Copy") << "copyLink"
                           << "copied";
-    QTest::newRow("Paste") << "Label3"
+    QTest::newRow("Paste") << "pasteLink"
                            << "pasted";
-    QTest::newRow("Delete") << "Label5"
+    QTest::newRow("Delete") << "deleteLink"
                             << "asked";
 }
 
@@ -1067,7 +1068,7 @@ void NoteWindowTest::screenReaderActionRunsTheLink() {
     QTRY_COMPARE(QGuiApplication::clipboard()->text(),
                  effect == "copied" ? QStringLiteral("abc") : QStringLiteral("X"));
     QTRY_COMPARE(p.note(), effect == "pasted" ? QStringLiteral("abcX") : QStringLiteral("abc"));
-    QTRY_COMPARE(p.deleteAsk->isVisible(), effect == "asked");
+    QTRY_COMPARE(p.clearNoteDialog->isVisible(), effect == "asked");
     QTest::qWait(50);
     QCOMPARE(p.note(), effect == "pasted" ? QStringLiteral("abcX") : QStringLiteral("abc"));
 }

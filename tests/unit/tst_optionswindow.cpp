@@ -1,7 +1,7 @@
 // The options window through real clicks and keys on the offscreen platform: its layout, the homes of
 // the settings, the font and colour choosers, start at log-on, and OK with each of its failures. The
 // restart itself (a new process) is covered by the desktop tests.
-#include "options/OptionsWindow.h"
+#include "options/OptionsDialog.h"
 #include "persistence/NoteFile.h"
 #include "platform/desktop/Application.h"
 #include "platform/desktop/FontColorDialog.h"
@@ -65,7 +65,7 @@ struct Options {
     Application application;
     QStringList errors;
     NoteArea memo;
-    std::unique_ptr<TForm2> form;
+    std::unique_ptr<OptionsDialog> form;
     QStringList started;
     bool startSucceeds = true;
     int terminated = 0;
@@ -76,7 +76,7 @@ struct Options {
         application.setTitle(QStringLiteral("Blotwick"));
         application.setErrorSink([this](const QString &text) { errors << text; });
         QObject::connect(&application, &Application::terminating, [this] { ++terminated; });
-        form = std::make_unique<TForm2>(&memo, folder);
+        form = std::make_unique<OptionsDialog>(&memo, folder);
         form->setProgramStarter([this](const QString &program) {
             started << program;
             return startSucceeds;
@@ -109,7 +109,7 @@ struct Options {
         return widget;
     }
     void click(const char *name) { QTest::mouseClick(child<QAbstractButton>(name), Qt::LeftButton); }
-    void showPage(int index) { child<QTabWidget>("PageControl1")->setCurrentIndex(index); }
+    void showPage(int index) { child<QTabWidget>("pageTabWidget")->setCurrentIndex(index); }
 
     QString settingsPath() const { return folder + QStringLiteral("settings.bwk"); }
     QString dataPath() const { return folder + QStringLiteral("data.bwk"); }
@@ -135,7 +135,7 @@ Settings sampleSettings() {
 
 } // namespace
 
-class OptionsWindowTest : public QObject {
+class OptionsDialogTest : public QObject {
     Q_OBJECT
 
 private slots:
@@ -162,9 +162,9 @@ private slots:
     void startAtLogOnStateIsDescribed();
 };
 
-void OptionsWindowTest::windowLooksAsDesigned() {
+void OptionsDialogTest::windowLooksAsDesigned() {
     Options o;
-    TForm2 &f = *o.form;
+    OptionsDialog &f = *o.form;
     QCOMPARE(f.windowTitle(), QStringLiteral("Blotwick - Options"));
     QCOMPARE(f.size(), QSize(312, 275));
     QCOMPARE(f.minimumSize(), QSize(312, 275));
@@ -175,22 +175,23 @@ void OptionsWindowTest::windowLooksAsDesigned() {
     QCOMPARE(f.font().pixelSize(), 11);
     QVERIFY(!f.testAttribute(Qt::WA_QuitOnClose));
 
-    QVERIFY(o.child<QPushButton>("Button4")->isDefault());
-    auto *pages = o.child<QTabWidget>("PageControl1");
+    QVERIFY(o.child<QPushButton>("okButton")->isDefault());
+    auto *pages = o.child<QTabWidget>("pageTabWidget");
     QCOMPARE(pages->count(), 2);
-    QCOMPARE(pages->currentWidget(), o.child<QWidget>("TabSheet1"));
+    QCOMPARE(pages->currentWidget(), o.child<QWidget>("generalPage"));
     QCOMPARE(pages->tabText(0), QStringLiteral("General"));
     QCOMPARE(pages->tabText(1), QStringLiteral("Hotkeys"));
-    QCOMPARE(pages->widget(1), o.child<QWidget>("TabSheet2"));
-    QCOMPARE(o.child<QGroupBox>("GroupBox1")->title(), QStringLiteral("Behavior"));
-    QCOMPARE(o.child<QGroupBox>("GroupBox2")->title(), QStringLiteral("Start on Windows startup"));
-    QCOMPARE(o.child<QGroupBox>("GroupBox3")->title(), QStringLiteral("Look && Feel")); // shows one &
-    QCOMPARE(o.child<QLabel>("Label3")->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
-    QCOMPARE(o.child<QLabel>("Label4")->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
-    QVERIFY(o.child<QLabel>("Label1")->wordWrap());
+    QCOMPARE(pages->widget(1), o.child<QWidget>("hotKeysPage"));
+    QCOMPARE(o.child<QGroupBox>("behaviorGroupBox")->title(), QStringLiteral("Behavior"));
+    QCOMPARE(o.child<QGroupBox>("startUpGroupBox")->title(), QStringLiteral("Start on Windows startup"));
+    QCOMPARE(o.child<QGroupBox>("lookAndFeelGroupBox")->title(),
+             QStringLiteral("Look && Feel")); // shows one &
+    QCOMPARE(o.child<QLabel>("showHotKeyLabel")->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
+    QCOMPARE(o.child<QLabel>("hideHotKeyLabel")->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
+    QVERIFY(o.child<QLabel>("hotKeysHelpLabel")->wordWrap());
 }
 
-void OptionsWindowTest::elementsArePlacedAsDesigned_data() {
+void OptionsDialogTest::elementsArePlacedAsDesigned_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("parent");
     QTest::addColumn<QRect>("geometry");
@@ -200,28 +201,30 @@ void OptionsWindowTest::elementsArePlacedAsDesigned_data() {
         QTest::newRow(name) << QString::fromLatin1(name) << QString::fromLatin1(parent) << geometry
                             << QString::fromUtf8(text);
     };
-    row("Button4", "TForm2", {232, 240, 73, 25}, "OK");
-    row("PageControl1", "TForm2", {8, 8, 297, 217}, "");
-    row("GroupBox1", "TabSheet1", {8, 8, 273, 57}, "");
-    row("CheckBox1", "GroupBox1", {8, 16, 193, 17}, "Minimize Blotwick to tray on start");
-    row("CheckBox2", "GroupBox1", {8, 32, 261, 17}, "Place the cursor in Blotwicks window when shown");
-    row("GroupBox2", "TabSheet1", {8, 72, 273, 49}, "");
-    row("Button1", "GroupBox2", {8, 16, 75, 25}, "Enable");
-    row("Button2", "GroupBox2", {88, 16, 75, 25}, "Disable");
-    row("GroupBox3", "TabSheet1", {8, 128, 273, 49}, "");
-    row("Button5", "GroupBox3", {8, 16, 75, 25}, "Change font");
-    row("Button6", "GroupBox3", {88, 16, 145, 25}, "Change background colour");
-    row("Label3", "TabSheet2", {16, 16, 76, 13}, "Show Blotwick:");
-    row("HotKey1", "TabSheet2", {16, 40, 169, 19}, "");
-    row("CheckBox3", "TabSheet2", {200, 40, 57, 17}, "Enable");
-    row("Label4", "TabSheet2", {16, 72, 71, 13}, "Hide Blotwick:");
-    row("HotKey2", "TabSheet2", {16, 96, 169, 19}, "");
-    row("CheckBox4", "TabSheet2", {200, 96, 65, 17}, "Enable");
-    row("Label1", "TabSheet2", {16, 136, 246, 30},
+    row("okButton", "OptionsDialog", {232, 240, 73, 25}, "OK");
+    row("pageTabWidget", "OptionsDialog", {8, 8, 297, 217}, "");
+    row("behaviorGroupBox", "generalPage", {8, 8, 273, 57}, "");
+    row("minimizeOnStartCheckBox", "behaviorGroupBox", {8, 16, 193, 17},
+        "Minimize Blotwick to tray on start");
+    row("cursorMoveCheckBox", "behaviorGroupBox", {8, 32, 261, 17},
+        "Place the cursor in Blotwicks window when shown");
+    row("startUpGroupBox", "generalPage", {8, 72, 273, 49}, "");
+    row("enableStartUpButton", "startUpGroupBox", {8, 16, 75, 25}, "Enable");
+    row("disableStartUpButton", "startUpGroupBox", {88, 16, 75, 25}, "Disable");
+    row("lookAndFeelGroupBox", "generalPage", {8, 128, 273, 49}, "");
+    row("fontButton", "lookAndFeelGroupBox", {8, 16, 75, 25}, "Change font");
+    row("backgroundColourButton", "lookAndFeelGroupBox", {88, 16, 145, 25}, "Change background colour");
+    row("showHotKeyLabel", "hotKeysPage", {16, 16, 76, 13}, "Show Blotwick:");
+    row("showHotKeyEdit", "hotKeysPage", {16, 40, 169, 19}, "");
+    row("showHotKeyCheckBox", "hotKeysPage", {200, 40, 57, 17}, "Enable");
+    row("hideHotKeyLabel", "hotKeysPage", {16, 72, 71, 13}, "Hide Blotwick:");
+    row("hideHotKeyEdit", "hotKeysPage", {16, 96, 169, 19}, "");
+    row("hideHotKeyCheckBox", "hotKeysPage", {200, 96, 65, 17}, "Enable");
+    row("hotKeysHelpLabel", "hotKeysPage", {16, 136, 246, 30},
         "The hotkeys allows you to show or hide Blotwick in other programs - even if Blotwick is minimized.");
 }
 
-void OptionsWindowTest::elementsArePlacedAsDesigned() {
+void OptionsDialogTest::elementsArePlacedAsDesigned() {
     QFETCH(QString, name);
     QFETCH(QString, parent);
     QFETCH(QRect, geometry);
@@ -240,32 +243,34 @@ void OptionsWindowTest::elementsArePlacedAsDesigned() {
         QCOMPARE(editor->shortCut(), TShortCut(0));
 }
 
-void OptionsWindowTest::tabOrder() {
+void OptionsDialogTest::tabOrder() {
     Options o;
     o.show();
-    QCOMPARE(QApplication::focusWidget(), o.child<QWidget>("Button4")); // first in the tab order
+    QCOMPARE(QApplication::focusWidget(), o.child<QWidget>("okButton")); // first in the tab order
 
-    const QStringList expected = {"Button4", "PageControl1", "CheckBox1", "CheckBox2",
-                                  "Button1", "Button2",      "Button5",   "Button6"};
+    const QStringList expected = {"okButton",           "pageTabWidget",         "minimizeOnStartCheckBox",
+                                  "cursorMoveCheckBox", "enableStartUpButton",   "disableStartUpButton",
+                                  "fontButton",         "backgroundColourButton"};
     QStringList general;
     for (int i = 0; i < expected.size(); ++i) {
         general << focusName();
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     }
     QCOMPARE(general, expected);
-    QCOMPARE(focusName(), QStringLiteral("Button4")); // round again
+    QCOMPARE(focusName(), QStringLiteral("okButton")); // round again
 
     o.showPage(1);
-    o.child<QWidget>("HotKey1")->setFocus();
+    o.child<QWidget>("showHotKeyEdit")->setFocus();
     QStringList hotkeys;
     for (int i = 0; i < 4; ++i) {
         hotkeys << focusName();
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     }
-    QCOMPARE(hotkeys, (QStringList{"HotKey1", "CheckBox3", "HotKey2", "CheckBox4"}));
+    QCOMPARE(hotkeys,
+             (QStringList{"showHotKeyEdit", "showHotKeyCheckBox", "hideHotKeyEdit", "hideHotKeyCheckBox"}));
 }
 
-void OptionsWindowTest::homesStartEmpty() {
+void OptionsDialogTest::homesStartEmpty() {
     Options o;
     const Settings s = o.form->takeSettings();
     QCOMPARE(s.font, (FontSpec{QStringLiteral("Tahoma"), 8, 1, color::Navy}));
@@ -275,7 +280,7 @@ void OptionsWindowTest::homesStartEmpty() {
     QVERIFY(!o.form->cursorMove());
 }
 
-void OptionsWindowTest::settingsGoIntoTheirHomesAndBack() {
+void OptionsDialogTest::settingsGoIntoTheirHomesAndBack() {
     Options o;
     const Settings s = sampleSettings();
     o.form->putSettings(s);
@@ -286,28 +291,28 @@ void OptionsWindowTest::settingsGoIntoTheirHomesAndBack() {
     QCOMPARE(o.memo.font().pointSize(), 13);
     QCOMPARE(o.memo.palette().color(QPalette::Text), QColor(255, 0, 0));
     QCOMPARE(o.memo.background(), color::BtnFace);
-    QVERIFY(!o.child<QCheckBox>("CheckBox1")->isChecked());
-    QVERIFY(o.child<QCheckBox>("CheckBox2")->isChecked());
-    QVERIFY(o.child<QCheckBox>("CheckBox3")->isChecked());
-    QCOMPARE(o.child<HotKeyEdit>("HotKey1")->text(), QStringLiteral("Ctrl+Alt+N"));
-    QCOMPARE(o.child<HotKeyEdit>("HotKey2")->text(), QStringLiteral("F9"));
+    QVERIFY(!o.child<QCheckBox>("minimizeOnStartCheckBox")->isChecked());
+    QVERIFY(o.child<QCheckBox>("cursorMoveCheckBox")->isChecked());
+    QVERIFY(o.child<QCheckBox>("showHotKeyCheckBox")->isChecked());
+    QCOMPARE(o.child<HotKeyEdit>("showHotKeyEdit")->text(), QStringLiteral("Ctrl+Alt+N"));
+    QCOMPARE(o.child<HotKeyEdit>("hideHotKeyEdit")->text(), QStringLiteral("F9"));
 
     // "cursormove" is read live from its check box.
-    o.click("CheckBox2");
+    o.click("cursorMoveCheckBox");
     QVERIFY(!o.form->cursorMove());
     // "bgclr" lives in the note area: a change there is what OK saves.
     o.memo.setBackground(TColor(0x123456));
     QCOMPARE(o.form->takeSettings().background, TColor(0x123456));
 }
 
-void OptionsWindowTest::okSavesSettingsThenNoteThenRestarts() {
+void OptionsDialogTest::okSavesSettingsThenNoteThenRestarts() {
     Options o;
     Settings s = sampleSettings();
     s.font.face = QStringLiteral("Courier New"); // blanks are written as they are
     o.form->putSettings(s);
     o.memo.setText(QStringLiteral("first line\nsecond line"));
     o.show();
-    o.click("CheckBox1"); // minimize on
+    o.click("minimizeOnStartCheckBox"); // minimize on
 
     bool settingsBeforeHide = false;
     bool noteBeforeHide = true;
@@ -336,7 +341,7 @@ void OptionsWindowTest::okSavesSettingsThenNoteThenRestarts() {
         return true;
     });
 
-    o.click("Button4");
+    o.click("okButton");
 
     QVERIFY(o.errors.isEmpty());
     QCOMPARE(o.settingsLines(), (QStringList{
@@ -364,12 +369,12 @@ void OptionsWindowTest::okSavesSettingsThenNoteThenRestarts() {
     QVERIFY(!o.form->isVisible());
 }
 
-void OptionsWindowTest::okWithRefusedSettingsWriteStaysOpen() {
+void OptionsDialogTest::okWithRefusedSettingsWriteStaysOpen() {
     Options o;
     QVERIFY(QDir(o.folder).mkdir(QStringLiteral("settings.bwk"))); // cannot be written as a file
     o.memo.setText(QStringLiteral("typed"));
     o.show();
-    o.click("Button4");
+    o.click("okButton");
     QCOMPARE(o.errors, QStringList{QStringLiteral("Unable to write to %1").arg(o.settingsPath())});
     QVERIFY(o.form->isVisible());
     QVERIFY(!QFile::exists(o.dataPath()));
@@ -377,11 +382,11 @@ void OptionsWindowTest::okWithRefusedSettingsWriteStaysOpen() {
     QCOMPARE(o.terminated, 0);
 }
 
-void OptionsWindowTest::okWithRefusedNoteSaveHasHiddenTheWindow() {
+void OptionsDialogTest::okWithRefusedNoteSaveHasHiddenTheWindow() {
     Options o;
     QVERIFY(QDir(o.folder).mkdir(QStringLiteral("data.bwk")));
     o.show();
-    o.click("Button4");
+    o.click("okButton");
     QCOMPARE(o.errors.size(), 1);
     QVERIFY2(o.errors.at(0).startsWith(QStringLiteral("Cannot create file \"%1\". ").arg(o.dataPath())),
              qPrintable(o.errors.at(0)));
@@ -391,12 +396,12 @@ void OptionsWindowTest::okWithRefusedNoteSaveHasHiddenTheWindow() {
     QCOMPARE(o.terminated, 0);
 }
 
-void OptionsWindowTest::okWithoutANewInstanceKeepsRunning() {
+void OptionsDialogTest::okWithoutANewInstanceKeepsRunning() {
     Options o;
     o.startSucceeds = false;
     o.memo.setText(QStringLiteral("kept"));
     o.show();
-    o.click("Button4");
+    o.click("okButton");
     QCOMPARE(o.errors,
              QStringList{QStringLiteral("Unable to start %1").arg(QCoreApplication::applicationFilePath())});
     QCOMPARE(o.started.size(), 1);
@@ -405,10 +410,10 @@ void OptionsWindowTest::okWithoutANewInstanceKeepsRunning() {
     QCOMPARE(readAll(o.dataPath()), QByteArray("kept"));
 }
 
-void OptionsWindowTest::closeButtonOnlyHides() {
+void OptionsDialogTest::closeButtonOnlyHides() {
     Options o;
     o.show();
-    o.click("CheckBox2");
+    o.click("cursorMoveCheckBox");
     o.memo.setBackground(TColor(0x00FF00));
     QVERIFY(o.form->close());
     QVERIFY(!o.form->isVisible());
@@ -419,20 +424,20 @@ void OptionsWindowTest::closeButtonOnlyHides() {
     QVERIFY(o.form->cursorMove());
     QCOMPARE(o.memo.background(), TColor(0x00FF00));
     o.show();
-    QVERIFY(o.child<QCheckBox>("CheckBox2")->isChecked());
+    QVERIFY(o.child<QCheckBox>("cursorMoveCheckBox")->isChecked());
 }
 
-void OptionsWindowTest::enterPressesOk_data() {
+void OptionsDialogTest::enterPressesOk_data() {
     QTest::addColumn<int>("page");
     QTest::addColumn<QString>("focus");
-    QTest::newRow("minimize check box") << 0 << "CheckBox1";
-    QTest::newRow("cursormove check box") << 0 << "CheckBox2";
-    QTest::newRow("show hotkey switch") << 1 << "CheckBox3";
-    QTest::newRow("hotkey editor") << 1 << "HotKey1";
-    QTest::newRow("OK itself") << 0 << "Button4";
+    QTest::newRow("minimize check box") << 0 << "minimizeOnStartCheckBox";
+    QTest::newRow("cursormove check box") << 0 << "cursorMoveCheckBox";
+    QTest::newRow("show hotkey switch") << 1 << "showHotKeyCheckBox";
+    QTest::newRow("hotkey editor") << 1 << "showHotKeyEdit";
+    QTest::newRow("OK itself") << 0 << "okButton";
 }
 
-void OptionsWindowTest::enterPressesOk() {
+void OptionsDialogTest::enterPressesOk() {
     QFETCH(int, page);
     QFETCH(QString, focus);
     Options o;
@@ -446,17 +451,17 @@ void OptionsWindowTest::enterPressesOk() {
     QVERIFY(QFile::exists(o.settingsPath()));
 }
 
-void OptionsWindowTest::hotKeyEditorsAreTheHotkeyHomes() {
+void OptionsDialogTest::hotKeyEditorsAreTheHotkeyHomes() {
     Options o;
     o.show();
     o.showPage(1);
-    auto *hot1 = o.child<HotKeyEdit>("HotKey1");
-    auto *hot2 = o.child<HotKeyEdit>("HotKey2");
+    auto *hot1 = o.child<HotKeyEdit>("showHotKeyEdit");
+    auto *hot2 = o.child<HotKeyEdit>("hideHotKeyEdit");
     hot1->setFocus();
     QTest::keyClick(hot1, Qt::Key_N, Qt::ControlModifier | Qt::AltModifier);
     hot2->setFocus();
     QTest::keyClick(hot2, Qt::Key_F9, Qt::ShiftModifier);
-    o.click("CheckBox4");
+    o.click("hideHotKeyCheckBox");
     const Settings s = o.form->takeSettings();
     QCOMPARE(s.hot1, TShortCut(shortcut::Ctrl | shortcut::Alt | 0x4E));
     QCOMPARE(s.hot2, TShortCut(0x78));
@@ -464,7 +469,7 @@ void OptionsWindowTest::hotKeyEditorsAreTheHotkeyHomes() {
     QVERIFY(s.hot2Enabled);
 }
 
-void OptionsWindowTest::changeFontAppliesFaceSizeCharsetColour() {
+void OptionsDialogTest::changeFontAppliesFaceSizeCharsetColour() {
     Options o;
     Settings s = sampleSettings();
     s.font = FontSpec{QStringLiteral("DejaVu Sans"), 9, 0, color::WindowText};
@@ -475,7 +480,7 @@ void OptionsWindowTest::changeFontAppliesFaceSizeCharsetColour() {
     o.show();
 
     FontSpec shown;
-    whenOpen<FontColorDialog>(QStringLiteral("FontDialog1"), [&](FontColorDialog *dialog) {
+    whenOpen<FontColorDialog>(QStringLiteral("fontDialog"), [&](FontColorDialog *dialog) {
         shown = dialog->fontSpec();
         dialog->findChild<QComboBox *>(QStringLiteral("Face"))->setEditText(QStringLiteral("DejaVu Serif"));
         dialog->findChild<QComboBox *>(QStringLiteral("Size"))->setEditText(QStringLiteral("14"));
@@ -489,7 +494,7 @@ void OptionsWindowTest::changeFontAppliesFaceSizeCharsetColour() {
         QTest::mouseClick(dialog->findChild<QPushButton *>(QStringLiteral("Colour")), Qt::LeftButton);
         pressOk(dialog);
     });
-    o.click("Button5");
+    o.click("fontButton");
 
     QCOMPARE(shown, s.font); // the chooser opened on the options font
     const FontSpec chosen{QStringLiteral("DejaVu Serif"), 14, 161, TColor(0x332211)};
@@ -503,44 +508,44 @@ void OptionsWindowTest::changeFontAppliesFaceSizeCharsetColour() {
     QVERIFY(QDir(o.folder).isEmpty()); // nothing is saved before OK
 }
 
-void OptionsWindowTest::changeFontCancelledChangesNothing() {
+void OptionsDialogTest::changeFontCancelledChangesNothing() {
     Options o;
     o.form->putSettings(sampleSettings());
     const QFont before = o.memo.font();
     const QPalette palette = o.memo.palette();
     o.show();
-    whenOpen<FontColorDialog>(QStringLiteral("FontDialog1"), [](FontColorDialog *dialog) {
+    whenOpen<FontColorDialog>(QStringLiteral("fontDialog"), [](FontColorDialog *dialog) {
         dialog->findChild<QComboBox *>(QStringLiteral("Size"))->setEditText(QStringLiteral("30"));
         pressCancel(dialog);
     });
-    o.click("Button5");
+    o.click("fontButton");
     QCOMPARE(o.form->takeSettings().font, sampleSettings().font);
     QCOMPARE(o.memo.font(), before);
     QCOMPARE(o.memo.palette().color(QPalette::Text), palette.color(QPalette::Text));
 
     // The next opening shows the options font again, not what was cancelled.
     FontSpec shown;
-    whenOpen<FontColorDialog>(QStringLiteral("FontDialog1"), [&](FontColorDialog *dialog) {
+    whenOpen<FontColorDialog>(QStringLiteral("fontDialog"), [&](FontColorDialog *dialog) {
         shown = dialog->fontSpec();
         pressCancel(dialog);
     });
-    o.click("Button5");
+    o.click("fontButton");
     QCOMPARE(shown, sampleSettings().font);
 }
 
-void OptionsWindowTest::changeBackgroundRemembersTheLastChoice() {
+void OptionsDialogTest::changeBackgroundRemembersTheLastChoice() {
     Options o;
     o.form->putSettings(sampleSettings());
     o.show();
 
     QColor opened;
     const auto choose = [&](const QColor &colour, bool confirm) {
-        whenOpen<QColorDialog>(QStringLiteral("ColorDialog1"), [&, colour, confirm](QColorDialog *dialog) {
+        whenOpen<QColorDialog>(QStringLiteral("colourDialog"), [&, colour, confirm](QColorDialog *dialog) {
             opened = dialog->currentColor();
             dialog->setCurrentColor(colour);
             confirm ? dialog->accept() : dialog->reject();
         });
-        o.click("Button6");
+        o.click("backgroundColourButton");
     };
 
     choose(QColor(10, 20, 30), true);
@@ -558,7 +563,7 @@ void OptionsWindowTest::changeBackgroundRemembersTheLastChoice() {
     QVERIFY(o.errors.isEmpty());
 }
 
-void OptionsWindowTest::startAtLogOnWritesAndRemovesTheEntry() {
+void OptionsDialogTest::startAtLogOnWritesAndRemovesTheEntry() {
     QTemporaryDir config;
     const QByteArray saved = qgetenv("XDG_CONFIG_HOME");
     qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
@@ -566,23 +571,23 @@ void OptionsWindowTest::startAtLogOnWritesAndRemovesTheEntry() {
         Options o;
         o.show();
         const QString entry = config.path() + QStringLiteral("/autostart/Blotwick.desktop");
-        o.click("Button1");
+        o.click("enableStartUpButton");
         const QString text = QString::fromUtf8(readAll(entry));
         QVERIFY2(text.contains(QStringLiteral("\nName=Blotwick\n")), qPrintable(text));
         QVERIFY2(text.contains(QStringLiteral("\nExec=") + QCoreApplication::applicationFilePath() + u'\n'),
                  qPrintable(text));
-        o.click("Button1");
+        o.click("enableStartUpButton");
         QCOMPARE(QString::fromUtf8(readAll(entry)), text);
-        o.click("Button2");
+        o.click("disableStartUpButton");
         QVERIFY(!QFile::exists(entry));
-        o.click("Button2");
+        o.click("disableStartUpButton");
         QVERIFY(o.errors.isEmpty());
         QVERIFY(o.form->isVisible());
     }
     qputenv("XDG_CONFIG_HOME", saved);
 }
 
-void OptionsWindowTest::startAtLogOnFailureIsShown() {
+void OptionsDialogTest::startAtLogOnFailureIsShown() {
     QTemporaryDir config;
     const QByteArray saved = qgetenv("XDG_CONFIG_HOME");
     qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
@@ -592,7 +597,7 @@ void OptionsWindowTest::startAtLogOnFailureIsShown() {
         blocker.close();
         Options o;
         o.show();
-        o.click("Button1");
+        o.click("enableStartUpButton");
         QCOMPARE(o.errors,
                  QStringList{
                      QStringLiteral("Unable to write to %1/autostart/Blotwick.desktop").arg(config.path())});
@@ -601,15 +606,16 @@ void OptionsWindowTest::startAtLogOnFailureIsShown() {
 }
 
 // Each editor is named by its label and linked to it; each "Enable" says which hotkey it enables.
-void OptionsWindowTest::hotkeysPageNamesForScreenReader() {
+void OptionsDialogTest::hotkeysPageNamesForScreenReader() {
     Options o;
     o.show();
     o.showPage(1);
     const struct {
         const char *editor, *label, *checkBox;
         QString name, checkBoxName;
-    } rows[] = {{"HotKey1", "Label3", "CheckBox3", "Show Blotwick:", "Enable show hotkey"},
-                {"HotKey2", "Label4", "CheckBox4", "Hide Blotwick:", "Enable hide hotkey"}};
+    } rows[] = {
+        {"showHotKeyEdit", "showHotKeyLabel", "showHotKeyCheckBox", "Show Blotwick:", "Enable show hotkey"},
+        {"hideHotKeyEdit", "hideHotKeyLabel", "hideHotKeyCheckBox", "Hide Blotwick:", "Enable hide hotkey"}};
     for (const auto &row : rows) {
         QAccessibleInterface *editor = QAccessible::queryAccessibleInterface(o.child<QWidget>(row.editor));
         QAccessibleInterface *label = QAccessible::queryAccessibleInterface(o.child<QWidget>(row.label));
@@ -628,24 +634,24 @@ void OptionsWindowTest::hotkeysPageNamesForScreenReader() {
 }
 
 // The start-at-log-on group tells a screen reader the entry's state, also after a change made outside.
-void OptionsWindowTest::startAtLogOnStateIsDescribed() {
+void OptionsDialogTest::startAtLogOnStateIsDescribed() {
     QTemporaryDir config;
     const QByteArray saved = qgetenv("XDG_CONFIG_HOME");
     qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
     {
         Options o;
         o.show();
-        auto *group = o.child<QGroupBox>("GroupBox2");
+        auto *group = o.child<QGroupBox>("startUpGroupBox");
         const auto described = [&] {
             return QAccessible::queryAccessibleInterface(group)->text(QAccessible::Description);
         };
         QCOMPARE(described(), QStringLiteral("Start at log-on is off"));
-        o.click("Button1");
+        o.click("enableStartUpButton");
         QCOMPARE(described(), QStringLiteral("Start at log-on is on"));
-        o.click("Button2");
+        o.click("disableStartUpButton");
         QCOMPARE(described(), QStringLiteral("Start at log-on is off"));
 
-        o.click("Button1");
+        o.click("enableStartUpButton");
         o.form->hide();
         QVERIFY(QFile::remove(config.path() + QStringLiteral("/autostart/Blotwick.desktop")));
         o.show();
@@ -656,5 +662,5 @@ void OptionsWindowTest::startAtLogOnStateIsDescribed() {
     qputenv("XDG_CONFIG_HOME", saved);
 }
 
-QTEST_MAIN(OptionsWindowTest)
+QTEST_MAIN(OptionsDialogTest)
 #include "tst_optionswindow.moc"

@@ -3,7 +3,7 @@
 // its place before CreateSession and the refusal of a program without an app id are checked here.
 
 #include "FakeHotKeyBackend.h"
-#include "options/OptionsWindow.h"
+#include "options/OptionsDialog.h"
 #include "platform/core/VirtualKeyKeysyms.h"
 #include "platform/desktop/Application.h"
 #include "platform/desktop/Fonts.h"
@@ -78,8 +78,9 @@ public:
     QString lastRequest; // the Request object of the last call, and who made it
     QString lastCaller;
 
-    // Portal answers wait for release() while this is set.
+    // Portal answers wait for release() while this is set; those to these calls, always.
     bool holdAnswers = false;
+    QStringList holdCalls;
 
     QString introspect(const QString &) const override { return {}; }
 
@@ -197,6 +198,14 @@ public:
         m_bus.send(signal);
     }
 
+    // The desktop ends the session (as GNOME does when its shell restarts).
+    void closeSession(const QString &session) {
+        QDBusMessage signal = QDBusMessage::createSignal(
+            session, QStringLiteral("org.freedesktop.portal.Session"), QStringLiteral("Closed"));
+        signal << QVariantMap();
+        m_bus.send(signal);
+    }
+
     // The desktop forgets what it bound (another session, a reset of its settings).
     void forgetBindings() {
         m_bindings.clear();
@@ -263,7 +272,7 @@ private:
         } else {
             signal << response << results;
         }
-        if (holdAnswers)
+        if (holdAnswers || holdCalls.contains(member))
             m_held << signal;
         else
             m_bus.send(signal);
@@ -332,8 +341,9 @@ struct Run {
     std::unique_ptr<GlobalHotKey> show;
     std::unique_ptr<GlobalHotKey> hide;
 
-    Run(QDBusConnection bus, const portal::Place &place) {
-        backend = std::make_shared<portal::PortalBackend>(bus, place, [grabs = grabs] { return grabs; });
+    Run(QDBusConnection bus, const portal::Place &place, const portal::Timing &timing) {
+        backend =
+            std::make_shared<portal::PortalBackend>(bus, place, [grabs = grabs] { return grabs; }, timing);
         show = std::make_unique<GlobalHotKey>(backend);
         show->setName(QStringLiteral("show"), QStringLiteral("Show the note"));
         hide = std::make_unique<GlobalHotKey>(backend);
@@ -354,6 +364,14 @@ constexpr TShortCut CtrlAltN = make('N', Ctrl | Alt);
 constexpr TShortCut CtrlAltH = make('H', Ctrl | Alt);
 constexpr TShortCut F9 = make(0x78, 0);
 constexpr TShortCut AltF9 = make(0x78, Alt);
+
+// Short pauses, so that a portal that is not there is given up soon; answers as patient as ever.
+portal::Timing testTiming() {
+    portal::Timing timing;
+    timing.retryPause = std::chrono::milliseconds(50);
+    timing.retries = 2;
+    return timing;
+}
 
 } // namespace
 
@@ -681,20 +699,20 @@ private slots:
         QVERIFY(m_frontendBus.unregisterService(QStringLiteral("org.freedesktop.portal.Desktop")));
         Application application;
         NoteArea noteArea;
-        TForm2 options(&noteArea, m_dir->path() + u'/');
+        OptionsDialog options(&noteArea, m_dir->path() + u'/');
         Run &run = newRun();
         options.followHotKeyLimitation(run.backend->limitation());
-        auto *label = options.findChild<QLabel *>(QStringLiteral("Label2"));
+        auto *label = options.findChild<QLabel *>(QStringLiteral("hotKeyLimitationLabel"));
         QVERIFY(label);
         QCOMPARE(label->text(), QString());
         run.start(CtrlAltN, true, CtrlAltH, true);
         QTRY_VERIFY(label->text().startsWith("Hotkeys work only while Blotwick has the focus: "));
         QCOMPARE(label->text(), run.backend->limitation().text());
         // On the hotkeys page, below the page's own text, whole.
-        auto *page = options.findChild<QWidget *>(QStringLiteral("TabSheet2"));
-        auto *above = options.findChild<QLabel *>(QStringLiteral("Label1"));
+        auto *page = options.findChild<QWidget *>(QStringLiteral("hotKeysPage"));
+        auto *above = options.findChild<QLabel *>(QStringLiteral("hotKeysHelpLabel"));
         QCOMPARE(label->parentWidget(), page);
-        options.findChild<QTabWidget *>(QStringLiteral("PageControl1"))->setCurrentWidget(page);
+        options.findChild<QTabWidget *>(QStringLiteral("pageTabWidget"))->setCurrentWidget(page);
         options.show();
         QVERIFY(QTest::qWaitForWindowExposed(&options));
         QVERIFY2(
@@ -782,9 +800,8 @@ private slots:
         QTest::addColumn<QString>("described");
         QTest::addColumn<QString>("limitation");
         QTest::newRow("as asked") << "Press <Control><Alt>n" << "";
-        QTest::newRow("another")
-            << "Press <Control><Alt>j"
-            << "Desktop keys: show Press <Control><Alt>j (set in Settings > Apps > Blotwick).";
+        QTest::newRow("another") << "Press <Control><Alt>j"
+                                 << "Desktop keys: show Ctrl+Alt+J (set in Settings > Apps > Blotwick).";
     }
 
     void gnomesWordsForTheCombinations() {
@@ -859,7 +876,7 @@ private slots:
         run.start(CtrlAltN, true, CtrlAltH, true);
         QTRY_VERIFY(run.show->isRegistered() && run.hide->isRegistered());
         QTRY_COMPARE(run.backend->limitation().text(),
-                     "Desktop keys: show Ctrl+Alt+J, hide Ctrl+Shift+F12 (set in the desktop's keyboard "
+                     "Desktop keys: show Ctrl+Alt+J, hide Shift+Ctrl+F12 (set in the desktop's keyboard "
                      "settings).");
         restart().start(CtrlAltN, true, CtrlAltH, true);
         QTRY_VERIFY(m_runs.back()->settled());
@@ -1019,6 +1036,136 @@ private slots:
         QCOMPARE(portal::sameTrigger(described, request.virtualKey, request.modifiers), same);
     }
 
+    // The options say the desktop's combinations as the hotkey editor does, whatever the desktop's words.
+    void inProgramWords_data() {
+        QTest::addColumn<QString>("described");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("GNOME's sentence") << "Press <Control><Alt>j" << "Ctrl+Alt+J";
+        QTest::newRow("GNOME's sentence of two")
+            << "Press <Shift>F9 or <Control><Alt>n" << "Shift+F9 or Ctrl+Alt+N";
+        QTest::newRow("GTK's words") << "<Control><Alt>j" << "Ctrl+Alt+J";
+        QTest::newRow("as asked") << "CTRL+ALT+j" << "Ctrl+Alt+J";
+        QTest::newRow("KDE's words") << "Ctrl+Alt+Shift+J" << "Shift+Ctrl+Alt+J";
+        QTest::newRow("a keysym") << "CTRL+Prior" << shortcut::toText(make(0x21, Ctrl));
+        QTest::newRow("the keypad") << "Alt+Num++" << shortcut::toText(make(0x6B, Alt));
+        QTest::newRow("plus") << "Ctrl++"
+                              << shortcut::toText(make(0x6B, Ctrl)); // only the keypad has a plus of its own
+        QTest::newRow("a modifier the program lacks") << "Super+J" << "Super+J";
+        QTest::newRow("in a sentence") << "Press <Super>j" << "Press <Super>j";
+        QTest::newRow("a key the program lacks") << "Ctrl+XF86Mail" << "Ctrl+XF86Mail";
+    }
+
+    void inProgramWords() {
+        QFETCH(QString, described);
+        QFETCH(QString, shown);
+        QCOMPARE(portal::inProgramWords(described), shown);
+    }
+
+    // Answers that need no user are waited for a while, asked for again (the portal may still be
+    // starting at log-on), then given up: the hotkeys go to the grabs and the user is told. A bind,
+    // which may wait for the user, is not asked again.
+    void unansweredCallsAreGivenUp_data() {
+        QTest::addColumn<QString>("call");
+        QTest::addColumn<int>("tries");
+        QTest::newRow("CreateSession") << "CreateSession" << 3;
+        QTest::newRow("ListShortcuts") << "ListShortcuts" << 3;
+        QTest::newRow("BindShortcuts") << "BindShortcuts" << 1;
+    }
+
+    void unansweredCallsAreGivenUp() {
+        QFETCH(QString, call);
+        QFETCH(int, tries);
+        m_frontend->holdCalls = {call};
+        portal::Timing timing = testTiming();
+        timing.answer = std::chrono::milliseconds(300);
+        timing.bind = std::chrono::milliseconds(600);
+        Run &run = newRun(timing);
+        QSignalSpy askedAgain(run.backend.get(), &portal::PortalBackend::askingAgain);
+        run.start(CtrlAltN, true, CtrlAltH, true);
+        QTRY_VERIFY_WITH_TIMEOUT(run.show->isRegistered() && run.hide->isRegistered(), 10000);
+        QCOMPARE(run.grabs->requests.size(), 2u);
+        QCOMPARE(run.backend->limitation().text(),
+                 "Hotkeys work only while Blotwick has the focus: the desktop did not answer.");
+        QCOMPARE(m_frontend->count(call), tries);
+        QCOMPARE(askedAgain.count(), tries - 1);
+        // Each session made is closed, the last one's too.
+        if (call != QLatin1String("CreateSession"))
+            QTRY_COMPARE(m_frontend->count("Close"), m_frontend->count("CreateSession"));
+    }
+
+    // At log-on the portal may come after the program: it is asked again, with growing pauses, and
+    // binds the hotkeys once it is there. An answer that comes late is taken at the next try.
+    void aPortalThatComesLateIsAskedAgain() {
+        QVERIFY(m_frontendBus.unregisterService(QStringLiteral("org.freedesktop.portal.Desktop")));
+        portal::Timing timing = testTiming();
+        timing.retryPause = std::chrono::milliseconds(400);
+        timing.answer = std::chrono::milliseconds(300);
+        Run &run = newRun(timing);
+        QSignalSpy askedAgain(run.backend.get(), &portal::PortalBackend::askingAgain);
+        run.start(CtrlAltN, true, CtrlAltH, true);
+        QTRY_COMPARE(askedAgain.count(), 1);
+        QVERIFY(run.show->isPending());
+        // There now, but with no answer to the first session.
+        m_frontend->holdCalls = {QStringLiteral("CreateSession")};
+        QVERIFY(m_frontendBus.registerService(QStringLiteral("org.freedesktop.portal.Desktop")));
+        QTRY_COMPARE(m_frontend->count("CreateSession"), 1);
+        m_frontend->holdCalls.clear();
+        QTRY_VERIFY_WITH_TIMEOUT(run.show->isRegistered() && run.hide->isRegistered(), 10000);
+        QCOMPARE(m_frontend->count("CreateSession"), 2);
+        QCOMPARE(m_frontend->count("BindShortcuts"), 1);
+        QVERIFY(run.grabs->requests.empty());
+        QCOMPARE(run.backend->limitation().text(), QString());
+        QSignalSpy shown(run.show.get(), &GlobalHotKey::hotKey);
+        m_frontend->activate(m_frontend->lastSession, QStringLiteral("show"));
+        QTRY_COMPARE(shown.count(), 1);
+    }
+
+    // A portal that restarts (its name gets a new owner) has forgotten the session: the hotkeys are
+    // bound again, and the desktop, which kept the token's bindings, asks the user nothing.
+    void aRestartedPortalGetsTheHotkeysAgain() {
+        Run &run = newRun();
+        run.start(CtrlAltN, true, CtrlAltH, true);
+        QTRY_VERIFY(run.show->isRegistered() && run.hide->isRegistered());
+        QSignalSpy answered(run.show.get(), &GlobalHotKey::answered);
+        QVERIFY(m_frontendBus.unregisterService(QStringLiteral("org.freedesktop.portal.Desktop")));
+        QVERIFY(m_frontendBus.registerService(QStringLiteral("org.freedesktop.portal.Desktop")));
+        QTRY_COMPARE(m_frontend->count("ListShortcuts"), 2);
+        QTRY_VERIFY(run.settled());
+        QCOMPARE(m_frontend->count("BindShortcuts"), 1);
+        QVERIFY(run.show->isRegistered() && run.hide->isRegistered());
+        QVERIFY(run.grabs->requests.empty());
+        QCOMPARE(answered.count(), 0); // answered once, at the start
+        QSignalSpy hidden(run.hide.get(), &GlobalHotKey::hotKey);
+        m_frontend->activate(m_frontend->lastSession, QStringLiteral("hide"));
+        QTRY_COMPARE(hidden.count(), 1);
+    }
+
+    // A session the desktop closes is made again; a desktop that keeps closing it gets the hotkeys
+    // handed to the grabs, and the user is told.
+    void aClosedSessionIsMadeAgain() {
+        Run &run = newRun();
+        run.start(CtrlAltN, true, CtrlAltH, true);
+        QTRY_VERIFY(run.show->isRegistered() && run.hide->isRegistered());
+        const int retries = testTiming().retries;
+        for (int closed = 1; closed <= retries; ++closed) {
+            m_frontend->closeSession(m_frontend->lastSession);
+            QTRY_COMPARE(m_frontend->count("ListShortcuts"), closed + 1);
+            QTRY_VERIFY(run.settled());
+            QSignalSpy shown(run.show.get(), &GlobalHotKey::hotKey);
+            m_frontend->activate(m_frontend->lastSession, QStringLiteral("show"));
+            QTRY_COMPARE(shown.count(), 1);
+        }
+        QVERIFY(run.grabs->requests.empty());
+        m_frontend->closeSession(m_frontend->lastSession);
+        QTRY_COMPARE(run.grabs->requests.size(), 2u);
+        QCOMPARE(run.backend->limitation().text(),
+                 "Hotkeys work only while Blotwick has the focus: the desktop ended their session.");
+        QCOMPARE(m_frontend->count("CreateSession"), retries + 1);
+        QSignalSpy shown(run.show.get(), &GlobalHotKey::hotKey);
+        run.grabs->press({'N', Ctrl | Alt});
+        QTRY_COMPARE(shown.count(), 1);
+    }
+
     // The hotkeys page's line of the desktop's combinations fits whole, for two of three modifiers.
     void theOptionsWindowShowsTheDesktopsCombinations() {
         qputenv("XDG_CURRENT_DESKTOP", "KDE");
@@ -1026,15 +1173,15 @@ private slots:
                                        {QStringLiteral("hide"), QStringLiteral("Ctrl+Shift+F12")}};
         Application application;
         NoteArea noteArea;
-        TForm2 options(&noteArea, m_dir->path() + u'/');
+        OptionsDialog options(&noteArea, m_dir->path() + u'/');
         Run &run = newRun();
         options.followHotKeyLimitation(run.backend->limitation());
-        auto *label = options.findChild<QLabel *>(QStringLiteral("Label2"));
+        auto *label = options.findChild<QLabel *>(QStringLiteral("hotKeyLimitationLabel"));
         run.start(CtrlAltN, true, CtrlAltH, true);
         QTRY_VERIFY(label->text().startsWith("Desktop keys: "));
         qunsetenv("XDG_CURRENT_DESKTOP");
-        auto *page = options.findChild<QWidget *>(QStringLiteral("TabSheet2"));
-        options.findChild<QTabWidget *>(QStringLiteral("PageControl1"))->setCurrentWidget(page);
+        auto *page = options.findChild<QWidget *>(QStringLiteral("hotKeysPage"));
+        options.findChild<QTabWidget *>(QStringLiteral("pageTabWidget"))->setCurrentWidget(page);
         options.show();
         QVERIFY(QTest::qWaitForWindowExposed(&options));
         QVERIFY2(label->heightForWidth(label->width()) <= label->height(),
@@ -1045,10 +1192,10 @@ private slots:
     }
 
 private:
-    Run &newRun() {
+    Run &newRun(const portal::Timing &timing = testTiming()) {
         // Each run has a connection of its own, as each process has.
         const QString name = QStringLiteral("run%1").arg(++m_runCount);
-        m_runs.push_back(std::make_unique<Run>(m_bus->connect(name), m_place));
+        m_runs.push_back(std::make_unique<Run>(m_bus->connect(name), m_place, timing));
         return *m_runs.back();
     }
 

@@ -38,8 +38,8 @@ QByteArray noteBytes(const Program &p) {
 }
 
 void typeAtEnd(Program &p, const QString &text) {
-    p.memo()->moveCursor(QTextCursor::End);
-    QTest::keyClicks(p.memo(), text);
+    p.noteEdit()->moveCursor(QTextCursor::End);
+    QTest::keyClicks(p.noteEdit(), text);
 }
 
 // The program, shown, with the note read from "old note" and short autosave timers.
@@ -47,8 +47,8 @@ void startWithNote(Program &p) {
     writeFile(p.settingsPath(), "[settings]\r\nminimize=0\r\n");
     writeFile(p.dataPath(), "old note");
     p.start();
-    p.child<QTimer>("AutosaveTimer")->setInterval(20);
-    p.child<QTimer>("AutosaveLongestTimer")->setInterval(200);
+    p.child<QTimer>("autosavePauseTimer")->setInterval(20);
+    p.child<QTimer>("autosaveLongestTimer")->setInterval(200);
 }
 
 } // namespace
@@ -133,7 +133,7 @@ void SaveFaultsTest::explicitSave() {
         p.folder, [] {},
         [&] {
             typeAtEnd(p, QString::number(++typed));
-            QTest::keyClick(p.memo(), Qt::Key_Escape);
+            QTest::keyClick(p.noteEdit(), Qt::Key_Escape);
         },
         [&](long, int, bool) {
             const QByteArray now = readAll(p.dataPath());
@@ -146,13 +146,13 @@ void SaveFaultsTest::explicitSave() {
                 // Said once, and the next Esc writes.
                 QCOMPARE(p.errors.size(), 1);
                 p.errors.clear();
-                p.form1->CoolTrayIcon1Click();
-                QTest::keyClick(p.memo(), Qt::Key_Escape);
+                p.noteWindow->showNote();
+                QTest::keyClick(p.noteEdit(), Qt::Key_Escape);
                 QVERIFY(p.errors.isEmpty());
                 QCOMPARE(readAll(p.dataPath()), wanted);
             }
             old = wanted;
-            p.form1->CoolTrayIcon1Click();
+            p.noteWindow->showNote();
         });
     QVERIFY2(calls >= 4, qPrintable(QString::number(calls))); // create, write, sync, rename at least
 }
@@ -161,7 +161,7 @@ void SaveFaultsTest::autosave() {
     Program p;
     startWithNote(p);
     const QStringList files = entries(p.folder);
-    auto *saver = p.child<NoteSaver>("NoteSaver");
+    auto *saver = p.child<NoteSaver>("noteSaver");
     QSignalSpy autosaved(saver, &NoteSaver::autosaved);
     QByteArray old = readAll(p.dataPath());
     int typed = 0;
@@ -197,8 +197,8 @@ void SaveFaultsTest::optionsOk() {
     QStringList files;
     int run = 0;
     const auto ok = [&] {
-        p->form2->setProgramStarter([](const QString &) { return true; });
-        p->form2->Button4Click();
+        p->options->setProgramStarter([](const QString &) { return true; });
+        p->options->applyAndRestart();
     };
     const QByteArray oldSettings = "[settings]\r\nminimize=0\r\nsize=9\r\n";
     // A folder of its own for all the runs, so the fault injector watches one folder.
@@ -263,7 +263,8 @@ void SaveFaultsTest::autostartEntry() {
         Program p;
         startWithNote(p);
         forEveryCall(
-            autostart, [&] { QVERIFY(fixtures::writeBytes(entry, old)); }, [&] { p.form2->Button1Click(); },
+            autostart, [&] { QVERIFY(fixtures::writeBytes(entry, old)); },
+            [&] { p.options->enableStartUp(); },
             [&](long k, int, bool) {
                 const QByteArray now = readAll(entry);
                 if (k == 0)
@@ -277,7 +278,7 @@ void SaveFaultsTest::autostartEntry() {
                 }
                 QCOMPARE(p.errors, QStringList{QStringLiteral("Unable to write to %1").arg(entry)});
                 p.errors.clear();
-                p.form2->Button1Click();
+                p.options->enableStartUp();
                 QVERIFY(p.errors.isEmpty());
                 QCOMPARE(readAll(entry), wanted);
             });
@@ -292,11 +293,11 @@ void SaveFaultsTest::saveAs() {
     const QString target = elsewhere.filePath(QStringLiteral("copy.txt"));
     const QByteArray old = "an older copy";
     const auto saveAs = [&] {
-        whenOpen<QFileDialog>(QStringLiteral("SaveDialog1"), [&](QFileDialog *dialog) {
+        whenOpen<QFileDialog>(QStringLiteral("saveAsDialog"), [&](QFileDialog *dialog) {
             typeFileName(dialog, target);
             QMetaObject::invokeMethod(dialog, "accept");
         });
-        p.form1->Saveas1Click();
+        p.noteWindow->saveNoteAs();
     };
     const QByteArray note = readAll(p.dataPath());
     forEveryCall(
@@ -320,33 +321,53 @@ void SaveFaultsTest::saveAs() {
 }
 
 void SaveFaultsTest::failedWriteInPlaceKeepsTheFile_data() {
-    QTest::addColumn<bool>("committed");
-    QTest::newRow("write fails") << true;
-    QTest::newRow("abandoned") << false;
+    QTest::addColumn<QByteArray>("next");
+    QTest::newRow("longer") << QByteArray("the new note, longer than the old one\r\nby a line");
+    QTest::newRow("shorter") << QByteArray("short");
+    QTest::newRow("empty") << QByteArray();
 }
 
 // Where the folder takes no new file (the temporary file is refused), the explicit save writes the file
-// in place. A write that fails after the file was cut short, or one that is given up, leaves a damaged
-// file, but never no file.
+// in place. Whichever of its calls fails, and also when it is given up half-way, the file holds its old
+// bytes or its new ones, whole: never less than the old note.
 void SaveFaultsTest::failedWriteInPlaceKeepsTheFile() {
-    QFETCH(bool, committed);
+    QFETCH(QByteArray, next);
+    const QByteArray old = "the old note, whole\r\nwith its second line";
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("data.bwk"));
-    QVERIFY(fixtures::writeBytes(path, "old"));
-    {
-        m_shim.arm(QFile::encodeName(dir.path()).constData(), faultshim_Create | faultshim_Write, 1, EACCES);
-        m_shim.alsoFail(3, ENOSPC); // 2 opens the file itself, 3 is the first write
+    const QByteArray where = QFile::encodeName(dir.path());
+    const qsizetype half = next.size() / 2;
+    // Returns whether the write says it worked; `giveUp` abandons it after its first piece.
+    const auto write = [&](long failAt, int error, bool giveUp) {
+        if (!fixtures::writeBytes(path, old))
+            return false;
+        m_shim.arm(where.constData(), SaveCalls, 1, EACCES); // the folder refuses the temporary file
+        if (failAt > 0)
+            m_shim.alsoFail(failAt, error);
         WholeFile file(path, WholeFile::Mode::ReplaceOrInPlace);
-        QVERIFY(file.open());
-        QCOMPARE(readAll(path), QByteArray()); // truncated: it is written in place
-        QVERIFY(file.write("new"));            // held in the buffer until the commit
-        if (committed) {
-            QVERIFY(!file.commit());
-            QCOMPARE(file.failedStep(), WholeFile::Step::Write);
+        const bool ok = file.open() && file.write(next.first(half)) && !giveUp &&
+                        file.write(next.sliced(half)) && file.commit();
+        return ok;
+    };
+
+    QVERIFY(write(0, 0, false));
+    m_shim.disarm();
+    QCOMPARE(readAll(path), next);
+    const long calls = m_shim.calls();
+    QVERIFY2(calls >= 4, qPrintable(QString::number(calls))); // the refused file, the open, a write, the sync
+    for (long k = 2; k <= calls; ++k) {
+        for (const int error : Errors) {
+            const bool ok = write(k, error, false);
+            m_shim.disarm();
             QCOMPARE(m_shim.failures(), 2);
+            QVERIFY2(!ok, qPrintable(QStringLiteral("call %1 of %2").arg(k).arg(calls)));
+            QCOMPARE(readAll(path), old);
+            QCOMPARE(entries(dir.path()), QStringList{QStringLiteral("data.bwk")});
         }
     }
-    QVERIFY(QFileInfo::exists(path));
+    QVERIFY(!write(0, 0, true));
+    m_shim.disarm();
+    QCOMPARE(readAll(path), old);
     QCOMPARE(entries(dir.path()), QStringList{QStringLiteral("data.bwk")});
 }
 

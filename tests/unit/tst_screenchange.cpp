@@ -105,9 +105,9 @@ void ScreenChangeTest::placedAgainWhenThePrimaryScreenChanges() {
     Program p;
     writeFile(p.settingsPath(), "[settings]\r\nminimize=0\r\n");
     p.start();
-    QCOMPARE(p.form1->pos(), QPoint(1636, 897));
+    QCOMPARE(p.noteWindow->pos(), QPoint(1636, 897));
     if (!shown)
-        p.form1->hide();
+        p.noteWindow->hide();
 
     // The projector is there before the laptop's screen goes.
     if (!screens.contains(screen(QString(), Big)) && screens.at(0)[u"name"] != QString())
@@ -115,10 +115,10 @@ void ScreenChangeTest::placedAgainWhenThePrimaryScreenChanges() {
     setScreens(screens);
 
     QTRY_COMPARE(QGuiApplication::primaryScreen()->geometry(), primary);
-    QTRY_COMPARE(p.form1->pos(), corner(primary));
+    QTRY_COMPARE(p.noteWindow->pos(), corner(primary));
     if (!shown) {
-        p.form1->show();
-        QCOMPARE(p.form1->pos(), corner(primary));
+        p.noteWindow->show();
+        QCOMPARE(p.noteWindow->pos(), corner(primary));
     }
     QVERIFY(p.errors.isEmpty());
 }
@@ -130,11 +130,11 @@ void ScreenChangeTest::windowManagerMoveIsUndoneOnceSettled() {
     writeFile(p.settingsPath(), "[settings]\r\nminimize=0\r\n");
     p.start();
     setScreens({screen(QString(), Small)});
-    QTRY_COMPARE(p.form1->pos(), corner(Small));
+    QTRY_COMPARE(p.noteWindow->pos(), corner(Small));
 
-    p.form1->move(999, 871);
-    QCOMPARE(p.form1->pos(), QPoint(999, 871));
-    QTRY_COMPARE(p.form1->pos(), corner(Small));
+    p.noteWindow->move(999, 871);
+    QCOMPARE(p.noteWindow->pos(), QPoint(999, 871));
+    QTRY_COMPARE(p.noteWindow->pos(), corner(Small));
 }
 
 // Without a change of the screens the note stays where it was put, however long that is.
@@ -143,15 +143,15 @@ void ScreenChangeTest::onlyAScreenChangeMovesTheNote() {
     writeFile(p.settingsPath(), "[settings]\r\nminimize=0\r\n");
     p.start();
     setScreens({screen(QString(), Small)});
-    QTRY_COMPARE(p.form1->pos(), corner(Small));
+    QTRY_COMPARE(p.noteWindow->pos(), corner(Small));
     // Settled: the placement after the change has run.
     QTest::qWait(2 * ScreenChangePlacement::SettleTime.count());
 
-    p.form1->move(100, 100);
-    p.form1->hide();
-    p.form1->show();
+    p.noteWindow->move(100, 100);
+    p.noteWindow->hide();
+    p.noteWindow->show();
     QTest::qWait(2 * ScreenChangePlacement::SettleTime.count());
-    QCOMPARE(p.form1->pos(), QPoint(100, 100));
+    QCOMPARE(p.noteWindow->pos(), QPoint(100, 100));
 }
 
 QTEST_MAIN(ScreenChangeTest)

@@ -161,6 +161,7 @@ private slots:
     void sameFolderSameSocketOtherFolderOther();
     void runtimeFolderFallsBackToAPrivateOne_data();
     void runtimeFolderFallsBackToAPrivateOne();
+    void longFolderPathsStillMeet();
     void refusedFallbackFolder_data();
     void refusedFallbackFolder();
     void unmakableFallbackFolder();
@@ -261,7 +262,8 @@ void TestSingleInstance::runtimeFolderFallsBackToAPrivateOne_data() {
     QTest::newRow("missing") << "nowhere" << 0700 << "cache" << inCache;
     QTest::newRow("writable by others") << "shared" << 0777 << "cache" << inCache;
     QTest::newRow("writable by the group") << "group" << 0770 << "cache" << inCache;
-    QTest::newRow("too long for a socket") << QString(80, u'l') << 0700 << "cache" << inCache;
+    // A socket's path holds 107 bytes; the runtime folder is used all the same.
+    QTest::newRow("too long for a socket path") << QString(80, u'l') << 0700 << "cache" << QString(80, u'l');
     // The cache folder itself may have to be made, and where it is not named, it is ~/.cache.
     QTest::newRow("cache folder missing") << "-" << 0700 << "new/cache"
                                           << "new/cache/blotwick";
@@ -311,6 +313,37 @@ void TestSingleInstance::runtimeFolderFallsBackToAPrivateOne() {
     // Never the temporary folder, where another user could have made the folder first.
     QVERIFY(QDir(m_dir->filePath(QStringLiteral("tmp")))
                 .isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
+}
+
+// Runtime and cache folders whose paths leave no room for a socket's name (as with a long home folder):
+// the claim is made in the runtime folder all the same, and a second start finds the holder.
+void TestSingleInstance::longFolderPathsStillMeet() {
+    const QString runtime = m_dir->filePath(QString(70, u'r') + u'/' + QString(70, u's'));
+    QVERIFY(QDir().mkpath(runtime));
+    QVERIFY(::chmod(QFile::encodeName(runtime).constData(), 0700) == 0);
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime));
+    qputenv("XDG_CACHE_HOME",
+            QFile::encodeName(m_dir->filePath(QString(70, u'c') + u'/' + QString(70, u'd'))));
+    QCOMPARE(SingleInstance::runtimeFolder(), runtime);
+    const QString folder = newFolder(QStringLiteral("app"));
+    const QString path = SingleInstance(folder).serverPath();
+    QCOMPARE(QFileInfo(path).absolutePath(), runtime);
+    {
+        Holder holder(folder);
+        QTRY_VERIFY(holder.said(QStringLiteral("taken")));
+        QVERIFY(isSocket(path));
+        SingleInstance second(folder);
+        QCOMPARE(second.claim(), SingleInstance::Claim::HandedOver);
+        QTRY_VERIFY(holder.said(QStringLiteral("shown")));
+    }
+    // Here too, the holder that ends takes its socket away, and the next start takes the folder.
+    SingleInstance next(folder);
+    QCOMPARE(next.claim(), SingleInstance::Claim::Taken);
+    QVERIFY(isSocket(path));
+    next.release();
+    QVERIFY(!QFile::exists(path));
+    QVERIFY(next.reclaim());
+    QVERIFY(isSocket(path));
 }
 
 void TestSingleInstance::refusedFallbackFolder_data() {

@@ -153,14 +153,14 @@ struct Windows {
 
     Windows() {
         program.create();
-        program.form2->show();
-        program.form3->show();
-        program.deleteAsk->show();
+        program.options->show();
+        program.about->show();
+        program.clearNoteDialog->show();
         fontDialog.show();
     }
 
     QList<QWidget *> all() const {
-        return {program.form1.get(), program.form2.get(), program.form3.get(), program.deleteAsk.get(),
+        return {program.noteWindow.get(), program.options.get(), program.about.get(), program.clearNoteDialog.get(),
                 const_cast<FontColorDialog *>(&fontDialog)};
     }
 
@@ -226,11 +226,11 @@ void TranslationsTest::pseudoTranslationLeavesNoTextUntranslated() {
     QVERIFY(pseudo.load(QStringLiteral(":/pseudo/blotwick_pseudo.qm")));
     QCoreApplication::installTranslator(&pseudo);
     Windows windows;
-    windows.program.memo()->setPlainText(QStringLiteral("a note"));
+    windows.program.noteEdit()->setPlainText(QStringLiteral("a note"));
     QStringList untranslated;
     std::map<QString, QString> texts = windows.texts();
     // The tray's hint, which the note window sets shortly after a change.
-    auto *tray = windows.program.form1->findChild<TrayIcon *>();
+    auto *tray = windows.program.noteWindow->findChild<TrayIcon *>();
     QVERIFY(tray);
     QTRY_VERIFY(!tray->hint().isEmpty());
     texts[QStringLiteral("tray hint")] = tray->hint();
@@ -307,15 +307,15 @@ void TranslationsTest::languageLoadsWithQtsOwn() {
     // The user's territory does not matter where the program has the language alone.
     QCOMPARE(translations::install(QLocale(locale)), language);
     Windows windows;
-    QCOMPARE(windows.program.form2->windowTitle(), optionsTitle);
-    auto *tabs = windows.program.form2->findChild<QTabWidget *>();
+    QCOMPARE(windows.program.options->windowTitle(), optionsTitle);
+    auto *tabs = windows.program.options->findChild<QTabWidget *>();
     QVERIFY(tabs);
     QCOMPARE(tabs->tabText(0), generalTab);
     QCOMPARE(windows.fontDialog.windowTitle(), fontTitle);
     QCOMPARE(windows.fontDialog.findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Cancel)->text(),
              qtCancel);
     // The options' own OK button (a push button of the form, not Qt's) says what Qt's says.
-    const QList<QPushButton *> buttons = windows.program.form2->findChildren<QPushButton *>();
+    const QList<QPushButton *> buttons = windows.program.options->findChildren<QPushButton *>();
     QVERIFY(
         std::any_of(buttons.begin(), buttons.end(), [&](QPushButton *b) { return b->text() == okButton; }));
     // The error messages of the files, where the English had them.
@@ -341,7 +341,7 @@ void TranslationsTest::languageFitsTheFixedWindows() {
     QList<std::map<QString, int>> englishNeeds;
     {
         Windows english;
-        english.program.form1->show();
+        english.program.noteWindow->show();
         for (QWidget *window : english.all()) {
             englishOverlaps += overlaps(window);
             englishSizes << window->size();
@@ -350,7 +350,7 @@ void TranslationsTest::languageFitsTheFixedWindows() {
     }
     QCOMPARE(translations::install(QLocale(language)), language);
     Windows windows;
-    windows.program.form1->show();
+    windows.program.noteWindow->show();
     QStringList cut;
     for (qsizetype i = 0; i < windows.all().size(); ++i) {
         QWidget *window = windows.all().at(i);

@@ -77,7 +77,7 @@ QByteArray head(const QString &path, qint64 bytes) {
 void end(Program &p, Ending ending) {
     switch (ending) {
     case Ending::Esc:
-        QTest::keyClick(p.memo(), Qt::Key_Escape);
+        QTest::keyClick(p.noteEdit(), Qt::Key_Escape);
         break;
     case Ending::Sigterm:
         p.application.watchTerminationSignals();
@@ -85,8 +85,8 @@ void end(Program &p, Ending ending) {
         QTRY_VERIFY(p.terminated || p.errors.size() > 1); // the load's error is the first
         break;
     case Ending::OptionsOk:
-        p.form2->setProgramStarter([](const QString &) { return true; });
-        p.form2->Button4Click();
+        p.options->setProgramStarter([](const QString &) { return true; });
+        p.options->applyAndRestart();
         break;
     }
 }
@@ -127,6 +127,7 @@ void UnreadNoteTest::firstSaveMovesTheUnreadNoteAside_data() {
     QTest::addColumn<Unread>("unread");
     QTest::addColumn<Ending>("ending");
     QTest::addColumn<int>("taken"); // names data.bwk.unread, -2... taken already
+    QTest::addColumn<bool>("typed");
     const std::pair<const char *, Unread> unreads[] = {{"write-only", Unread::WriteOnly},
                                                        {"over the size limit", Unread::TooLarge},
                                                        {"read error", Unread::ReadError}};
@@ -134,16 +135,22 @@ void UnreadNoteTest::firstSaveMovesTheUnreadNoteAside_data() {
         {"Esc", Ending::Esc}, {"SIGTERM", Ending::Sigterm}, {"options OK", Ending::OptionsOk}};
     for (const auto &[unreadName, unread] : unreads) {
         for (const auto &[endingName, ending] : endings)
-            QTest::addRow("%s, %s", unreadName, endingName) << unread << ending << 0;
+            QTest::addRow("%s, %s", unreadName, endingName) << unread << ending << 0 << true;
     }
-    QTest::newRow("second unread note") << Unread::ReadError << Ending::Esc << 1;
-    QTest::newRow("third unread note") << Unread::WriteOnly << Ending::Esc << 2;
+    QTest::newRow("second unread note") << Unread::ReadError << Ending::Esc << 1 << true;
+    QTest::newRow("third unread note") << Unread::WriteOnly << Ending::Esc << 2 << true;
+    // Nothing typed: nothing is saved, and the note stays where it is.
+    QTest::newRow("write-only, Esc, nothing typed") << Unread::WriteOnly << Ending::Esc << 0 << false;
+    QTest::newRow("read error, SIGTERM, nothing typed") << Unread::ReadError << Ending::Sigterm << 0 << false;
+    QTest::newRow("over the size limit, options OK, nothing typed")
+        << Unread::TooLarge << Ending::OptionsOk << 0 << false;
 }
 
 void UnreadNoteTest::firstSaveMovesTheUnreadNoteAside() {
     QFETCH(Unread, unread);
     QFETCH(Ending, ending);
     QFETCH(int, taken);
+    QFETCH(bool, typed);
     Program p;
     writeFile(p.settingsPath(), "[settings]\r\nminimize=0\r\n");
     writeFile(p.dataPath(), Old);
@@ -187,16 +194,28 @@ void UnreadNoteTest::firstSaveMovesTheUnreadNoteAside() {
     if (m_shim.loaded())
         m_shim.disarm();
     QCOMPARE(p.errors.size(), 1); // the load's
-    QCOMPARE(p.note(), TForm1::startUpText());
-    p.memo()->moveCursor(QTextCursor::End);
-    QTest::keyClicks(p.memo(), QStringLiteral("typed"));
+    QCOMPARE(p.note(), NoteWindow::startUpText());
+    if (typed) {
+        p.noteEdit()->moveCursor(QTextCursor::End);
+        QTest::keyClicks(p.noteEdit(), QStringLiteral("typed"));
+    }
     StandardErrorCapture standardError;
     end(p, ending);
     const QByteArray said = standardError.text();
 
-    QVERIFY2(p.errors.size() == 1, qPrintable(p.errors.join(QStringLiteral(" / "))));
     if (ending != Ending::Esc)
         QVERIFY(p.terminated);
+    if (!typed) {
+        QVERIFY2(p.errors.size() == 1, qPrintable(p.errors.join(QStringLiteral(" / "))));
+        user.reset();
+        QCOMPARE(FileStamp::ofPath(p.dataPath()), before);
+        QCOMPARE(head(p.dataPath(), Old.size()), Old);
+        QVERIFY(!QFileInfo::exists(aside));
+        return;
+    }
+    // Told in the program's message box, as well as on standard error.
+    QVERIFY2(p.errors.size() == 2, qPrintable(p.errors.join(QStringLiteral(" / "))));
+    QVERIFY2(p.errors.at(1).contains(aside), qPrintable(p.errors.at(1)));
     // The unread file, moved whole: the same file, its bytes and rights.
     const FileStamp moved = FileStamp::ofPath(aside);
     QVERIFY2(moved.sameFile(before), qPrintable(aside));
@@ -240,7 +259,7 @@ void UnreadNoteTest::folderRefusingTheMoveKeepsTheNote() {
             QSKIP("cannot take an ordinary user's rights here");
         p.start();
         QCOMPARE(p.errors.size(), 1);
-        QTest::keyClicks(p.memo(), QStringLiteral("typed"));
+        QTest::keyClicks(p.noteEdit(), QStringLiteral("typed"));
         end(p, ending);
         QVERIFY(!p.terminated);
     }
@@ -263,8 +282,8 @@ void UnreadNoteTest::aNoteReadIsNeverMoved() {
             writeFile(p.dataPath(), Old);
         p.start();
         for (const QString &typed : {QStringLiteral("one"), QStringLiteral("two")}) {
-            QTest::keyClicks(p.memo(), typed);
-            QTest::keyClick(p.memo(), Qt::Key_Escape);
+            QTest::keyClicks(p.noteEdit(), typed);
+            QTest::keyClick(p.noteEdit(), Qt::Key_Escape);
             QCOMPARE(readAll(p.dataPath()), p.note().replace(u'\n', QStringLiteral("\r\n")).toUtf8());
         }
         QVERIFY(p.errors.isEmpty());

@@ -9,9 +9,11 @@
 #include <QDBusMetaType>
 #include <QDBusObjectPath>
 #include <QDBusPendingCallWatcher>
+#include <QDBusServiceWatcher>
 #include <QDir>
 #include <QFile>
 #include <QSaveFile>
+#include <QTimer>
 
 #include <algorithm>
 #include <cstdio>
@@ -28,7 +30,7 @@ const QString RequestInterface = QStringLiteral("org.freedesktop.portal.Request"
 const QString SessionInterface = QStringLiteral("org.freedesktop.portal.Session");
 
 // Why the program falls back to key grabs, as the options window tells the user.
-enum class Why { NoBus, NoPortal, NoAppId, Refused, Cancelled };
+enum class Why { NoBus, NoPortal, NoAppId, Refused, Cancelled, NoAnswer, Closed };
 
 QString limitationText(Why why) {
     switch (why) {
@@ -51,6 +53,14 @@ QString limitationText(Why why) {
         return QCoreApplication::translate(
             "GlobalHotKeyPortal",
             "Hotkeys work only while Blotwick has the focus: their binding was cancelled.");
+    case Why::NoAnswer:
+        return QCoreApplication::translate(
+            "GlobalHotKeyPortal",
+            "Hotkeys work only while Blotwick has the focus: the desktop did not answer.");
+    case Why::Closed:
+        return QCoreApplication::translate(
+            "GlobalHotKeyPortal",
+            "Hotkeys work only while Blotwick has the focus: the desktop ended their session.");
     }
     return {};
 }
@@ -65,6 +75,13 @@ bool noService(const QDBusError &error) {
 bool noMethod(const QDBusError &error) {
     return error.type() == QDBusError::UnknownMethod || error.type() == QDBusError::UnknownInterface ||
            error.type() == QDBusError::UnknownObject;
+}
+
+// No answer in time, or no portal (yet): a portal that starts with the session may still be on its
+// way, so these are tried again before they count as the desktop's answer.
+bool maybeStarting(const QDBusError &error) {
+    return noService(error) || error.type() == QDBusError::NoReply || error.type() == QDBusError::Timeout ||
+           error.type() == QDBusError::TimedOut;
 }
 
 QString describe(const QDBusError &error) {
@@ -105,11 +122,19 @@ QString sessionToken(const QString &programFolder) {
     return QStringLiteral("blotwick_") + folderHash(programFolder);
 }
 
-PortalBackend::PortalBackend(QDBusConnection bus, Place place, Fallback fallback)
+PortalBackend::PortalBackend(QDBusConnection bus, Place place, Fallback fallback, Timing timing)
     : m_bus(std::move(bus))
     , m_place(std::move(place))
-    , m_makeFallback(std::move(fallback)) {
+    , m_makeFallback(std::move(fallback))
+    , m_timing(timing) {
     registerDBusTypes();
+    if (m_bus.isConnected()) {
+        // A portal that restarts forgets the sessions of the one before it.
+        m_ownerWatcher =
+            new QDBusServiceWatcher(DesktopService, m_bus, QDBusServiceWatcher::WatchForOwnerChange, this);
+        connect(m_ownerWatcher, &QDBusServiceWatcher::serviceOwnerChanged, this,
+                &PortalBackend::portalOwnerChanged);
+    }
 }
 
 PortalBackend::~PortalBackend() {
@@ -163,6 +188,8 @@ void PortalBackend::unregisterHotKey(int id) {
 void PortalBackend::start() {
     m_stage = Stage::Asking;
     ++m_flow;
+    m_attempt = 0;
+    m_rebinds = 0;
     if (!m_bus.isConnected()) {
         fallBack(limitationText(Why::NoBus),
                  QStringLiteral("no session bus (%1)").arg(describe(m_bus.lastError())));
@@ -180,7 +207,91 @@ void PortalBackend::start() {
             return;
         }
     }
-    registerApp();
+    ask();
+}
+
+void PortalBackend::ask() {
+    if (m_registered)
+        createSession();
+    else
+        registerApp();
+}
+
+void PortalBackend::askAgain(const QString &limitation, const QString &technical) {
+    if (m_attempt >= m_timing.retries) {
+        fallBack(limitation, technical);
+        return;
+    }
+    const std::chrono::milliseconds pause = m_timing.retryPause * (1 << m_attempt);
+    ++m_attempt;
+    tell(QStringLiteral("%1; asking the desktop portal again in %2 ms").arg(technical).arg(pause.count()));
+    // What the given-up try still has on its way is moot; a session it made is closed.
+    ++m_flow;
+    closeSession();
+    askAfter(pause);
+    emit askingAgain(m_attempt);
+}
+
+void PortalBackend::askAfter(std::chrono::milliseconds pause) {
+    const int flow = m_flow;
+    m_pausedFlow = flow;
+    QTimer::singleShot(pause, this, [this, flow] {
+        if (flow != m_flow)
+            return;
+        m_pausedFlow = -1;
+        ask();
+    });
+}
+
+void PortalBackend::bindAgain(const QString &technical, bool portalGone) {
+    if (m_boundSince.isValid() && m_boundSince.elapsed() >= m_timing.settled.count())
+        m_rebinds = 0;
+    // A desktop that closes every session it gives: the hotkeys go to the fallback, with the notice.
+    if (++m_rebinds > m_timing.retries) {
+        fallBack(limitationText(Why::Closed), technical);
+        return;
+    }
+    tell(technical + QStringLiteral("; binding the hotkeys again"));
+    ++m_flow;
+    followSession(false);
+    m_session.clear(); // gone with the portal, or closed by it
+    m_bound.clear();
+    m_described.clear();
+    m_stage = Stage::Asking;
+    m_attempt = 0;
+    for (auto &entry : m_slots) {
+        if (entry.second.state == SlotState::Bound)
+            entry.second.state = SlotState::Waiting;
+    }
+    // A portal that left is given a moment to come back (its new owner is asked at once).
+    if (portalGone)
+        askAfter(m_timing.retryPause);
+    else
+        ask();
+}
+
+void PortalBackend::sessionClosed(const QDBusMessage &message) {
+    if (message.path() != m_session || (m_stage != Stage::Bound && m_stage != Stage::Asking))
+        return;
+    bindAgain(QStringLiteral("the GlobalShortcuts portal closed the session"), false);
+}
+
+void PortalBackend::portalOwnerChanged(const QString &, const QString &oldOwner, const QString &newOwner) {
+    // A new portal has its own registry: the app id goes to it again.
+    m_registered = false;
+    if (m_stage == Stage::Bound) {
+        bindAgain(newOwner.isEmpty() ? QStringLiteral("the desktop portal left the session bus")
+                                     : QStringLiteral("the desktop portal restarted"),
+                  newOwner.isEmpty());
+    } else if (m_stage == Stage::Asking && !newOwner.isEmpty() &&
+               (m_pausedFlow == m_flow || !oldOwner.isEmpty())) {
+        // The portal came (back) while the program waited to ask it again, or another took over from
+        // the one asked: ask the one there now.
+        ++m_flow;
+        followSession(false);
+        m_session.clear();
+        ask();
+    }
 }
 
 void PortalBackend::registerApp() {
@@ -189,17 +300,26 @@ void PortalBackend::registerApp() {
         DesktopPath, RegistryInterface, QStringLiteral("Register"),
         {QString::fromLatin1(AppId), QVariantMap()},
         [this, flow] {
-            if (flow == m_flow)
-                createSession();
+            if (flow != m_flow)
+                return;
+            m_registered = true;
+            createSession();
         },
         [this, flow](const QDBusError &error) {
             if (flow != m_flow)
                 return;
             if (noService(error)) {
-                fallBack(limitationText(Why::NoPortal),
+                askAgain(limitationText(Why::NoPortal),
                          QStringLiteral("no desktop portal on the session bus (%1)").arg(describe(error)));
                 return;
             }
+            if (maybeStarting(error)) {
+                askAgain(limitationText(Why::NoAnswer),
+                         QStringLiteral("the desktop portal did not answer (%1)").arg(describe(error)));
+                return;
+            }
+            // Asked once per portal: a refusal is not asked again.
+            m_registered = true;
             // Portals before the registry need no app id (Debian 12 has 1.16); where the registry
             // turns the id down, the session says whether it minds.
             if (!noMethod(error))
@@ -237,12 +357,17 @@ void PortalBackend::createSession() {
                 return;
             }
             m_session = answer.session;
+            followSession(true);
             listShortcuts();
         },
         [this, flow](const QDBusError &error) {
             if (flow != m_flow)
                 return;
-            if (noService(error) || noMethod(error))
+            if (maybeStarting(error))
+                askAgain(limitationText(noService(error) ? Why::NoPortal : Why::NoAnswer),
+                         QStringLiteral("the GlobalShortcuts portal did not make a session (%1)")
+                             .arg(describe(error)));
+            else if (noMethod(error))
                 fallBack(
                     limitationText(Why::NoPortal),
                     QStringLiteral("the desktop portal has no GlobalShortcuts (%1)").arg(describe(error)));
@@ -275,6 +400,12 @@ void PortalBackend::listShortcuts() {
         [this, flow](const QDBusError &error) {
             if (flow != m_flow)
                 return;
+            if (maybeStarting(error)) {
+                askAgain(limitationText(Why::NoAnswer),
+                         QStringLiteral("the GlobalShortcuts portal did not list the shortcuts (%1)")
+                             .arg(describe(error)));
+                return;
+            }
             tell(QStringLiteral("the GlobalShortcuts portal did not list the shortcuts (%1)")
                      .arg(describe(error)));
             decide({});
@@ -412,8 +543,10 @@ void PortalBackend::bind(const std::vector<int> &wanted) {
                 });
         },
         [this, flow](const QDBusError &error) {
+            // A bind may wait for the user, so it is not asked again: an answer that never comes (a
+            // dialog left open, a portal gone after its reply) is told like a refusal.
             if (flow == m_flow)
-                fallBack(limitationText(Why::Refused),
+                fallBack(limitationText(maybeStarting(error) ? Why::NoAnswer : Why::Refused),
                          QStringLiteral("the GlobalShortcuts portal did not bind the shortcuts (%1)")
                              .arg(describe(error)));
         });
@@ -453,6 +586,7 @@ void PortalBackend::bound(const std::vector<int> &wanted, const QList<Listed> &l
 
 void PortalBackend::settle(const std::vector<int> &wanted, const QList<Listed> &listed) {
     m_stage = Stage::Bound;
+    m_boundSince.start();
     m_bound.clear();
     m_described.clear();
     for (const int id : wanted) {
@@ -491,11 +625,14 @@ void PortalBackend::answer(int id, bool registered) {
     if (it == m_slots.end())
         return;
     const Backend::Answer onAnswer = it->second.registration.onAnswer;
-    if (registered)
+    const bool first = !it->second.answered; // bound again after the session went: answered before
+    if (registered) {
         it->second.state = SlotState::Bound;
-    else
+        it->second.answered = true;
+    } else {
         m_slots.erase(it); // a refusal holds nothing, and no release comes for it
-    if (onAnswer)
+    }
+    if (onAnswer && first)
         onAnswer(registered);
 }
 
@@ -539,9 +676,15 @@ void PortalBackend::forward(const std::vector<int> &ids) {
         slot.state = SlotState::Fallback;
         Registration registration = slot.registration;
         registration.onAnswer = [this, id, onAnswer = registration.onAnswer](bool registered) {
-            if (!registered)
-                m_slots.erase(id);
-            if (onAnswer)
+            const auto it = m_slots.find(id);
+            const bool answered = it != m_slots.end() && it->second.answered;
+            if (it != m_slots.end()) {
+                if (registered)
+                    it->second.answered = true;
+                else
+                    m_slots.erase(it);
+            }
+            if (onAnswer && !answered)
                 onAnswer(registered);
         };
         registrations.push_back(std::move(registration));
@@ -574,9 +717,9 @@ void PortalBackend::tellTriggers() {
             continue;
         const QString keys = described->second.isEmpty()
                                  ? QCoreApplication::translate("GlobalHotKeyPortal", "no key")
-                                 : described->second;
+                                 : inProgramWords(described->second);
         differing << slot.id + u' ' + keys;
-        technical << QStringLiteral("%1 to %2 (asked for %3)").arg(keys, slot.id, slot.trigger);
+        technical << QStringLiteral("%1 to %2 (asked for %3)").arg(described->second, slot.id, slot.trigger);
     }
     if (differing.isEmpty()) {
         m_limitation.setText(m_fallbackLimitation);
@@ -595,9 +738,22 @@ void PortalBackend::tellTriggers() {
 }
 
 void PortalBackend::closeSession() {
+    followSession(false);
     if (!m_session.isEmpty())
         closeSession(m_session);
     m_session.clear();
+}
+
+void PortalBackend::followSession(bool follow) {
+    if (m_session.isEmpty())
+        return;
+    // As for Activated, only the portal's own name is heard.
+    if (follow)
+        m_bus.connect(DesktopService, m_session, SessionInterface, QStringLiteral("Closed"), this,
+                      SLOT(sessionClosed(QDBusMessage)));
+    else
+        m_bus.disconnect(DesktopService, m_session, SessionInterface, QStringLiteral("Closed"), this,
+                         SLOT(sessionClosed(QDBusMessage)));
 }
 
 void PortalBackend::closeSession(const QString &session) {
@@ -632,29 +788,50 @@ void PortalBackend::callWithRequest(Call call, const QString &method, QVariantLi
         failed(QDBusError(QDBusError::Failed, QStringLiteral("cannot listen for the portal's Response")));
         return;
     }
-    m_requests[path] = {call, std::move(responded)};
+    // A bind may put a question to the user first; the others need no one.
+    const std::chrono::milliseconds limit = call == Call::BindShortcuts ? m_timing.bind : m_timing.answer;
+    auto *timer = new QTimer(this);
+    timer->setSingleShot(true);
+    connect(timer, &QTimer::timeout, this, [this, path, method, limit] {
+        failRequest(path,
+                    QDBusError(QDBusError::Timeout,
+                               QStringLiteral("no answer to %1 in %2 ms").arg(method).arg(limit.count())));
+    });
+    m_requests[path] = {call, std::move(responded), std::move(failed), timer};
+    timer->start(limit);
     options.insert(QStringLiteral("handle_token"), token);
     arguments << options;
     QDBusMessage message =
         QDBusMessage::createMethodCall(DesktopService, DesktopPath, ShortcutsInterface, method);
     message.setArguments(arguments);
-    auto *watcher = new QDBusPendingCallWatcher(m_bus.asyncCall(message), this);
+    auto *watcher = new QDBusPendingCallWatcher(m_bus.asyncCall(message, replyTimeout()), this);
     connect(watcher, &QDBusPendingCallWatcher::finished, this,
-            [this, path, failed = std::move(failed)](QDBusPendingCallWatcher *finished) {
+            [this, path](QDBusPendingCallWatcher *finished) {
                 finished->deleteLater();
                 const QDBusMessage reply = finished->reply();
-                if (reply.type() != QDBusMessage::ErrorMessage)
-                    return;
-                forgetRequest(path);
-                failed(QDBusError(reply));
+                if (reply.type() == QDBusMessage::ErrorMessage)
+                    failRequest(path, QDBusError(reply));
             });
+}
+
+void PortalBackend::failRequest(const QString &path, const QDBusError &error) {
+    const auto it = m_requests.find(path);
+    if (it == m_requests.end())
+        return; // answered, or failed already
+    const Failure failed = it->second.failed;
+    forgetRequest(path);
+    failed(error);
+}
+
+int PortalBackend::replyTimeout() const {
+    return int(m_timing.answer.count());
 }
 
 void PortalBackend::call(const QString &path, const QString &interface, const QString &method,
                          const QVariantList &arguments, std::function<void()> replied, Failure failed) {
     QDBusMessage message = QDBusMessage::createMethodCall(DesktopService, path, interface, method);
     message.setArguments(arguments);
-    auto *watcher = new QDBusPendingCallWatcher(m_bus.asyncCall(message), this);
+    auto *watcher = new QDBusPendingCallWatcher(m_bus.asyncCall(message, replyTimeout()), this);
     connect(watcher, &QDBusPendingCallWatcher::finished, this,
             [replied = std::move(replied), failed = std::move(failed)](QDBusPendingCallWatcher *finished) {
                 finished->deleteLater();
@@ -683,7 +860,14 @@ QString PortalBackend::requestPath(const QString &token) const {
 }
 
 void PortalBackend::forgetRequest(const QString &path) {
-    m_requests.erase(path);
+    const auto it = m_requests.find(path);
+    if (it == m_requests.end())
+        return;
+    if (it->second.timer) {
+        it->second.timer->stop();
+        it->second.timer->deleteLater();
+    }
+    m_requests.erase(it);
     m_bus.disconnect(DesktopService, path, RequestInterface, QStringLiteral("Response"), this,
                      SLOT(requestAnswered(QDBusMessage)));
 }

@@ -142,73 +142,134 @@ Response readResponse(Call call, const QString &signature, const QList<QVariant>
     return answer;
 }
 
-bool sameTrigger(const QString &described, int virtualKey, TShortCut modifiers) {
+namespace {
+
+// A combination as a desktop words it, in parts: the modifier bits, whether it names a keypad key,
+// and the key's name.
+struct Worded {
+    TShortCut modifiers = 0;
+    bool keypad = false;
+    QString key;
+};
+
+// GNOME describes what it bound in a sentence of the user's language around GTK accelerators
+// ("Press <Control><Alt>n", "Press <Control><Alt>n or <Shift>F9"): the accelerators in it, or none
+// where the text is no such sentence.
+std::optional<QStringList> acceleratorsIn(const QString &text) {
+    if (text.startsWith(u'<') || !text.contains(u'<'))
+        return std::nullopt;
+    static const QRegularExpression accelerator(QStringLiteral("(?:<[A-Za-z0-9_]+>)+[^\\s<>]+"));
+    QStringList found;
+    QRegularExpressionMatchIterator match = accelerator.globalMatch(text);
+    while (match.hasNext())
+        found << match.next().captured();
+    return found;
+}
+
+// One combination ("Ctrl+Alt+N", "CTRL+ALT+n", "<Control><Alt>n"); none where it holds a modifier the
+// program never asks for (Super, Meta) or no key.
+std::optional<Worded> readWords(const QString &described) {
     QString text = described.trimmed();
-    // GNOME describes what it bound in a sentence of the user's language around GTK accelerators
-    // ("Press <Control><Alt>n", "Press <Control><Alt>n or <Shift>F9"): one of them may be the one.
-    if (!text.startsWith(u'<') && text.contains(u'<')) {
-        static const QRegularExpression accelerator(QStringLiteral("(?:<[A-Za-z0-9_]+>)+[^\\s<>]+"));
-        QRegularExpressionMatchIterator found = accelerator.globalMatch(text);
-        while (found.hasNext()) {
-            if (sameTrigger(found.next().captured(), virtualKey, modifiers))
-                return true;
-        }
-        return false;
-    }
     // GTK's accelerators name the modifiers in angle brackets: "<Control><Alt>n".
     QString bracketed;
     while (text.startsWith(u'<')) {
         const qsizetype end = text.indexOf(u'>');
         if (end < 0)
-            return false;
+            return std::nullopt;
         bracketed += text.mid(1, end - 1) + u'+';
         text = text.mid(end + 1);
     }
     text = bracketed + text;
     if (text.isEmpty())
-        return false;
+        return std::nullopt;
     // The key comes last; "Ctrl++" names the plus key.
     QStringList parts;
-    QString key;
+    Worded worded;
     if (text == u"+" || text.endsWith(QStringLiteral("++"))) {
         parts = text.chopped(1).split(u'+');
         parts.removeLast();
-        key = QStringLiteral("+");
+        worded.key = QStringLiteral("+");
     } else {
         parts = text.split(u'+');
-        key = parts.takeLast().trimmed();
+        worded.key = parts.takeLast().trimmed();
     }
-    TShortCut named = 0;
-    bool keypad = false;
     for (const QString &part : std::as_const(parts)) {
         switch (modifierNamed(part)) {
         case Modifier::Ctrl:
-            named |= shortcut::Ctrl;
+            worded.modifiers |= shortcut::Ctrl;
             break;
         case Modifier::Alt:
-            named |= shortcut::Alt;
+            worded.modifiers |= shortcut::Alt;
             break;
         case Modifier::Shift:
-            named |= shortcut::Shift;
+            worded.modifiers |= shortcut::Shift;
             break;
         case Modifier::Keypad:
-            keypad = true;
+            worded.keypad = true;
             break;
         case Modifier::Other: // a modifier the program never asks for (Super, Meta), or none at all
-            return false;
+            return std::nullopt;
         }
     }
-    if (named != (modifiers & shortcut::ModifierMask) || key.isEmpty())
-        return false;
-    if (keypad && !isKeypadKey(virtualKey))
+    if (worded.key.isEmpty())
+        return std::nullopt;
+    return worded;
+}
+
+// Whether the key of `worded` is the virtual key: by its keysym ("Prior", "KP_Add") or as Qt and the
+// hotkey editor name it ("PgUp", "+", "Num +").
+bool namesKey(const Worded &worded, int virtualKey) {
+    if (worded.keypad && !isKeypadKey(virtualKey))
         return false;
     const Qt::Key qtKey = shortcut::qtKeyFromVirtualKey(virtualKey);
     QStringList names{keysym::nameForVirtualKey(virtualKey)};
     if (qtKey != Qt::Key_unknown)
         names << QKeySequence(qtKey).toString(QKeySequence::PortableText) << shortcut::keyName(virtualKey);
     return std::ranges::any_of(names, [&](const QString &name) {
-        return !name.isEmpty() && name.compare(key, Qt::CaseInsensitive) == 0;
+        return !name.isEmpty() && name.compare(worded.key, Qt::CaseInsensitive) == 0;
     });
+}
+
+// One combination as the hotkey editor shows it ("Ctrl+Alt+J"), or none where it names no key the
+// program knows.
+std::optional<QString> ownWordsFor(const QString &described) {
+    const std::optional<Worded> worded = readWords(described);
+    if (!worded)
+        return std::nullopt;
+    // A key named by a plain name ("+", "5") is the main keyboard's before the keypad's.
+    for (const bool keypadKeys : {false, true}) {
+        for (int virtualKey = 1; virtualKey <= 0xFF; ++virtualKey) {
+            if (isKeypadKey(virtualKey) == keypadKeys && namesKey(*worded, virtualKey))
+                return shortcut::toText(shortcut::make(virtualKey, worded->modifiers));
+        }
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+bool sameTrigger(const QString &described, int virtualKey, TShortCut modifiers) {
+    if (const std::optional<QStringList> accelerators = acceleratorsIn(described.trimmed())) {
+        return std::ranges::any_of(*accelerators, [&](const QString &accelerator) {
+            return sameTrigger(accelerator, virtualKey, modifiers);
+        });
+    }
+    const std::optional<Worded> worded = readWords(described);
+    return worded && worded->modifiers == (modifiers & shortcut::ModifierMask) &&
+           namesKey(*worded, virtualKey);
+}
+
+QString inProgramWords(const QString &described) {
+    const QString text = described.trimmed();
+    const std::optional<QStringList> accelerators = acceleratorsIn(text);
+    QStringList words;
+    for (const QString &combination : accelerators.value_or(QStringList{text})) {
+        const std::optional<QString> own = ownWordsFor(combination);
+        if (!own)
+            return text; // a combination the program cannot name: the desktop's words, whole
+        words << *own;
+    }
+    return words.isEmpty() ? text : words.join(QStringLiteral(" or "));
 }
 
 } // namespace portal

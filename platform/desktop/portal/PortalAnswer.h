@@ -69,6 +69,11 @@ Response readResponse(Call call, const QString &signature, const QList<QVariant>
 // without regard to case; a key may be named by its keysym ("Prior", "KP_Add") or by Qt ("PgUp", "+").
 bool sameTrigger(const QString &described, int virtualKey, TShortCut modifiers);
 
+// A combination the desktop describes, as the program names combinations ("Ctrl+Alt+J" for
+// "<Control><Alt>j", "CTRL+ALT+j" or GNOME's "Press <Control><Alt>j"; several joined by " or "). Where
+// it names a key or a modifier the program does not know, the desktop's own words.
+QString inProgramWords(const QString &described);
+
 } // namespace portal
 
 Q_DECLARE_METATYPE(portal::Shortcut)

@@ -1,6 +1,6 @@
-#include "Deleteaskdlg.h"
+#include "ClearNoteDialog.h"
 
-#include "ui_Deleteaskdlg.h"
+#include "ui_ClearNoteDialog.h"
 
 #include "platform/desktop/Application.h"
 #include "platform/desktop/DesignFonts.h"
@@ -9,38 +9,34 @@
 
 #include <QShowEvent>
 
-TDeleteask::TDeleteask(NoteArea *noteArea, QWidget *parent)
+ClearNoteDialog::ClearNoteDialog(NoteArea *noteArea, QWidget *parent)
     : QDialog(parent, dialogWindowFlags())
-    , ui(std::make_unique<Ui::TDeleteask>())
+    , ui(std::make_unique<Ui::ClearNoteDialog>())
     , m_noteArea(noteArea) {
     ui->setupUi(this);
     useDesignPixelFonts(this);
     setFixedSize(size());
     setBackgroundRole(QPalette::Button);
-    connect(ui->Button1, &QPushButton::clicked, this, &TDeleteask::Button1Click);
-    connect(ui->Button2, &QPushButton::clicked, this, &TDeleteask::Button2Click);
+    connect(ui->yesButton, &QPushButton::clicked, this, &ClearNoteDialog::clearNote);
+    connect(ui->noButton, &QPushButton::clicked, this, &QWidget::hide);
 }
 
-TDeleteask::~TDeleteask() = default;
+ClearNoteDialog::~ClearNoteDialog() = default;
 
 // Each opening starts on "No": Qt would give the focus back to the button last pressed, and a focused
 // push button takes Enter, so after one "Yes" the next Enter would wipe the note.
 // The window system's own show events (a desktop switched back) leave the focus where the user put it.
-void TDeleteask::showEvent(QShowEvent *event) {
+void ClearNoteDialog::showEvent(QShowEvent *event) {
     if (!event->spontaneous()) {
-        ui->Button2->setDefault(true);
-        ui->Button2->setFocus(Qt::OtherFocusReason);
+        ui->noButton->setDefault(true);
+        ui->noButton->setFocus(Qt::OtherFocusReason);
     }
     QDialog::showEvent(event);
 }
 
-void TDeleteask::Button1Click() {
+void ClearNoteDialog::clearNote() {
     app()->guard([&] {
         m_noteArea->clear();
         hide();
     });
-}
-
-void TDeleteask::Button2Click() {
-    app()->guard([&] { hide(); });
 }

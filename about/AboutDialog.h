@@ -9,25 +9,23 @@ class HttpClient;
 class QMouseEvent;
 
 namespace Ui {
-class TForm3;
+class AboutDialog;
 }
 
 // The about window: what the program is, and the check for its latest version.
-class TForm3 : public QDialog {
+class AboutDialog : public QDialog {
     Q_OBJECT
 
 public:
     // updateHost: "host" or "host:port" of the web server asked for the latest version.
-    explicit TForm3(QWidget *parent = nullptr, QString updateHost = QString());
-    ~TForm3() override;
+    explicit AboutDialog(QWidget *parent = nullptr, QString updateHost = QString());
+    ~AboutDialog() override;
 
     // How long the check waits for the server before it gives up.
     void setCheckTimeout(std::chrono::milliseconds timeout);
 
-    // Handlers.
-    void Label1Click();
-    void Button1Click();
-    void Label9Click();
+    // "Check": asks the update server for the latest version and shows its answer.
+    void checkForNewerVersion();
 
 protected:
     void mousePressEvent(QMouseEvent *event) override;
@@ -36,8 +34,8 @@ protected:
 private:
     bool isBackground(const QPoint &pos) const;
 
-    std::unique_ptr<Ui::TForm3> ui;
+    std::unique_ptr<Ui::AboutDialog> ui;
     QString m_updateHost;
-    HttpClient *m_IdHTTP1 = nullptr;
+    HttpClient *m_updateCheck = nullptr;
     bool m_backgroundPressed = false;
 };

@@ -17,12 +17,12 @@ class QColorDialog;
 class NoteArea;
 
 namespace Ui {
-class TForm2;
+class OptionsDialog;
 }
 
 // The options window. Its controls (and the options font it holds) are the homes of the settings while
 // the program runs; the note area's background colour is the home of "bgclr".
-class TForm2 : public QDialog {
+class OptionsDialog : public QDialog {
     Q_OBJECT
 
 public:
@@ -31,8 +31,8 @@ public:
 
     // noteArea: the note window's note area, which font and colour changes act on;
     // folder: the program folder, where OK writes "settings.bwk".
-    TForm2(NoteArea *noteArea, QString folder, QWidget *parent = nullptr);
-    ~TForm2() override;
+    OptionsDialog(NoteArea *noteArea, QString folder, QWidget *parent = nullptr);
+    ~OptionsDialog() override;
 
     // Moves loaded settings into their homes: the options font, then the note area's font from it,
     // the note area's background colour, the four check boxes, the two hotkey editors.
@@ -40,7 +40,7 @@ public:
     // The settings as their homes hold them now.
     Settings takeSettings() const;
 
-    // The "cursormove" switch (CheckBox2), read live.
+    // The "cursormove" switch, read live.
     bool cursorMove() const;
 
     // Shows on the hotkeys page why the hotkeys work only while a Blotwick window has the focus, as the
@@ -57,12 +57,13 @@ public:
     // How OK ends this instance; the note window hands it over.
     void setRestarter(Restarter restarter) { m_restart = std::move(restarter); }
 
-    // Handlers.
-    void Button1Click(); // start at log-on: Enable
-    void Button2Click(); // start at log-on: Disable
-    void Button4Click(); // OK
-    void Button5Click(); // Change font
-    void Button6Click(); // Change background colour
+    // Start at log-on.
+    void enableStartUp();
+    void disableStartUp();
+    // OK: the settings to the file, and a new instance that starts with them.
+    void applyAndRestart();
+    void changeFont();
+    void changeBackgroundColour();
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -74,7 +75,7 @@ private:
     FontColorDialog *fontDialog();
     QColorDialog *colorDialog();
 
-    std::unique_ptr<Ui::TForm2> ui;
+    std::unique_ptr<Ui::OptionsDialog> ui;
     NoteArea *m_noteArea;
     QString m_folder;
 
@@ -84,9 +85,9 @@ private:
     QColor m_lastColour = Qt::black;
     // The choosers are built on first use; building them loads the font list, which start-up need not wait
     // for.
-    FontColorDialog *m_FontDialog1 = nullptr;
-    QColorDialog *m_ColorDialog1 = nullptr;
-    StartUpEntry m_PDJStartUp1;
+    FontColorDialog *m_fontDialog = nullptr;
+    QColorDialog *m_colourDialog = nullptr;
+    StartUpEntry m_startUpEntry;
     ProgramStarter m_startProgram;
     Restarter m_restart;
 };

@@ -1,11 +1,11 @@
-#include "QuilletWindow.h"
+#include "NoteWindow.h"
 
-#include "ui_QuilletWindow.h"
+#include "ui_NoteWindow.h"
 
-#include "Deleteaskdlg.h"
+#include "ClearNoteDialog.h"
 #include "NoteSaver.h"
-#include "about/AboutWindow.h"
-#include "options/OptionsWindow.h"
+#include "about/AboutDialog.h"
+#include "options/OptionsDialog.h"
 #include "persistence/NoteFile.h"
 #include "persistence/Settings.h"
 #include "platform/core/Color.h"
@@ -44,9 +44,9 @@ QIcon programIcon() {
 
 } // namespace
 
-TForm1::TForm1(QString folder, std::shared_ptr<GlobalHotKey::Backend> hotKeys, QWidget *parent)
+NoteWindow::NoteWindow(QString folder, std::shared_ptr<GlobalHotKey::Backend> hotKeys, QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
-    , ui(std::make_unique<Ui::TForm1>())
+    , ui(std::make_unique<Ui::NoteWindow>())
     , m_folder(std::move(folder)) {
     ui->setupUi(this);
     useDesignPixelFonts(this);
@@ -65,250 +65,251 @@ TForm1::TForm1(QString folder, std::shared_ptr<GlobalHotKey::Backend> hotKeys, Q
     new ScreenChangePlacement(this, [this] { placeWindow(); });
 }
 
-// The window is white; Shape1 paints the button face over it, Shape2 is white with a black outline.
-void TForm1::paintDesignColours() {
-    QPalette formPalette = palette();
-    formPalette.setColor(QPalette::Window, color::toQColor(color::White));
-    setPalette(formPalette);
-    ui->Shape1->setPalette(QPalette(color::toQColor(color::BtnFace)));
-    QPalette shape2Palette = ui->Shape2->palette();
-    shape2Palette.setColor(QPalette::Window, color::toQColor(color::White));
-    shape2Palette.setColor(QPalette::WindowText, color::toQColor(color::Black));
-    ui->Shape2->setPalette(shape2Palette);
-    for (QLabel *label : {ui->Label1, ui->Label2, ui->Label3, ui->Label5}) {
+// The window is white; backgroundFrame paints the button face over it, noteFrame is white with a black
+// outline.
+void NoteWindow::paintDesignColours() {
+    QPalette windowPalette = palette();
+    windowPalette.setColor(QPalette::Window, color::toQColor(color::White));
+    setPalette(windowPalette);
+    ui->backgroundFrame->setPalette(QPalette(color::toQColor(color::BtnFace)));
+    QPalette framePalette = ui->noteFrame->palette();
+    framePalette.setColor(QPalette::Window, color::toQColor(color::White));
+    framePalette.setColor(QPalette::WindowText, color::toQColor(color::Black));
+    ui->noteFrame->setPalette(framePalette);
+    for (QLabel *label : {ui->minimizeLink, ui->copyLink, ui->pasteLink, ui->deleteLink}) {
         QPalette p = label->palette();
         p.setColor(QPalette::WindowText, color::toQColor(color::BtnText));
         label->setPalette(p);
     }
-    QPalette memoPalette = ui->Memo1->palette();
+    QPalette memoPalette = ui->noteEdit->palette();
     memoPalette.setColor(QPalette::Text, color::toQColor(color::WindowText));
-    ui->Memo1->setPalette(memoPalette);
-    ui->Memo1->setBackground(color::Window);
+    ui->noteEdit->setPalette(memoPalette);
+    ui->noteEdit->setBackground(color::Window);
 }
 
 // The note area with the welcome text, and the links below it.
-void TForm1::setUpNoteArea() {
-    ui->Memo1->setText(startUpText());
-    ui->Memo1->setFocus();
-    ui->Memo1->restCaretWhenIdle(5000);
-    connect(ui->Memo1, &NoteArea::textEdited, this, &TForm1::Memo1Change);
+void NoteWindow::setUpNoteArea() {
+    ui->noteEdit->setText(startUpText());
+    ui->noteEdit->setFocus();
+    ui->noteEdit->restCaretWhenIdle(5000);
+    connect(ui->noteEdit, &NoteArea::textEdited, this, &NoteWindow::noteEdited);
 
-    connect(ui->Label1, &LinkLabel::clicked, this, &TForm1::Label1Click);
-    connect(ui->Label2, &LinkLabel::clicked, this, &TForm1::Label2Click);
-    connect(ui->Label3, &LinkLabel::clicked, this, &TForm1::Label3Click);
-    connect(ui->Label5, &LinkLabel::clicked, this, &TForm1::Label5Click);
+    connect(ui->minimizeLink, &LinkLabel::clicked, this, &NoteWindow::hideAndSave);
+    connect(ui->copyLink, &LinkLabel::clicked, this, &NoteWindow::copyNote);
+    connect(ui->pasteLink, &LinkLabel::clicked, this, &NoteWindow::pasteNote);
+    connect(ui->deleteLink, &LinkLabel::clicked, this, &NoteWindow::askToClearNote);
 }
 
 // The tray icon and its menu.
-void TForm1::createTrayIcon() {
-    m_popupMenu = new QMenu(this);
-    m_popupMenu->setObjectName(QStringLiteral("PopupMenu1"));
-    addTrayCommands(m_popupMenu, true);
+void NoteWindow::createTrayIcon() {
+    m_trayMenu = new QMenu(this);
+    m_trayMenu->setObjectName(QStringLiteral("trayMenu"));
+    addTrayCommands(m_trayMenu, true);
     // Also in the note area's context menu, for those who reach no tray icon (the keyboard, a screen
     // reader). Items of their own each time: a screen reader would lose track of items shared with a
     // menu that is gone.
-    ui->Memo1->setMenuCommands([this](QMenu *menu) { addTrayCommands(menu, false); });
+    ui->noteEdit->setMenuCommands([this](QMenu *menu) { addTrayCommands(menu, false); });
 
     m_tray = new TrayIcon(windowIcon(), this);
-    m_tray->setObjectName(QStringLiteral("CoolTrayIcon1"));
-    m_tray->setMenu(m_popupMenu);
-    connect(m_tray, &TrayIcon::click, this, &TForm1::CoolTrayIcon1Click);
+    m_tray->setObjectName(QStringLiteral("trayIcon"));
+    m_tray->setMenu(m_trayMenu);
+    connect(m_tray, &TrayIcon::click, this, &NoteWindow::showNote);
     if (app())
         app()->setTrayIcon(m_tray);
 }
 
 // The tray menu's items with their handlers; the separator after "Save as..." only where asked for.
-void TForm1::addTrayCommands(QMenu *menu, bool separator) {
-    QAction *saveAs = menu->addAction(QStringLiteral("Save as..."), this, &TForm1::Saveas1Click);
-    saveAs->setObjectName(QStringLiteral("Saveas1"));
+void NoteWindow::addTrayCommands(QMenu *menu, bool separator) {
+    QAction *saveAs = menu->addAction(tr("Save as..."), this, &NoteWindow::saveNoteAs);
+    saveAs->setObjectName(QStringLiteral("saveAsAction"));
     if (separator)
-        menu->addSeparator()->setObjectName(QStringLiteral("N1"));
+        menu->addSeparator()->setObjectName(QStringLiteral("trayMenuSeparator"));
     // The shortcuts only show beside the captions: the menu belongs to no window, so the keys do nothing
     // there (the note window runs Alt+O and Alt+A itself).
     const auto addItem = [this, menu](const QString &caption, TShortCut shown, const char *name,
-                                      void (TForm1::*handler)()) {
+                                      void (NoteWindow::*handler)()) {
         auto *item = new TrayMenuItem(caption, shown, menu);
         item->setObjectName(QLatin1String(name));
         menu->addAction(item);
         connect(item, &QAction::triggered, this, handler);
     };
-    addItem(QStringLiteral("Exit"), AltF4, "Exit1", &TForm1::Exit1Click);
-    addItem(QStringLiteral("Options"), AltO, "Options1", &TForm1::Options1Click);
-    addItem(QStringLiteral("About"), AltA, "About1", &TForm1::About1Click);
+    addItem(tr("Exit"), AltF4, "quitAction", &NoteWindow::quit);
+    addItem(tr("Options"), AltO, "optionsAction", &NoteWindow::openOptions);
+    addItem(tr("About"), AltA, "aboutAction", &NoteWindow::openAbout);
 }
 
 // The start-up minimise (armed at the first showing), the hint refresh (from the start, then while the
 // note changes) and the autosave (armed by a change).
-void TForm1::createTimers() {
-    m_timer1 = new QTimer(this);
-    m_timer1->setObjectName(QStringLiteral("Timer1"));
-    m_timer1->setInterval(1);
-    connect(m_timer1, &QTimer::timeout, this, &TForm1::Timer1Timer);
+void NoteWindow::createTimers() {
+    m_startupHideTimer = new QTimer(this);
+    m_startupHideTimer->setObjectName(QStringLiteral("startupHideTimer"));
+    m_startupHideTimer->setInterval(1);
+    connect(m_startupHideTimer, &QTimer::timeout, this, &NoteWindow::hideAtStartUp);
 
-    m_timer2 = new QTimer(this);
-    m_timer2->setObjectName(QStringLiteral("Timer2"));
-    m_timer2->setInterval(1000);
-    connect(m_timer2, &QTimer::timeout, this, &TForm1::Timer2Timer);
-    m_timer2->start();
+    m_hintTimer = new QTimer(this);
+    m_hintTimer->setObjectName(QStringLiteral("hintTimer"));
+    m_hintTimer->setInterval(1000);
+    connect(m_hintTimer, &QTimer::timeout, this, &NoteWindow::refreshHint);
+    m_hintTimer->start();
 
     m_autosavePause = new QTimer(this);
-    m_autosavePause->setObjectName(QStringLiteral("AutosaveTimer"));
+    m_autosavePause->setObjectName(QStringLiteral("autosavePauseTimer"));
     m_autosavePause->setSingleShot(true);
     m_autosavePause->setInterval(2000);
-    connect(m_autosavePause, &QTimer::timeout, this, &TForm1::AutosaveTimerTimer);
+    connect(m_autosavePause, &QTimer::timeout, this, &NoteWindow::autosave);
     m_autosaveLongest = new QTimer(this);
-    m_autosaveLongest->setObjectName(QStringLiteral("AutosaveLongestTimer"));
+    m_autosaveLongest->setObjectName(QStringLiteral("autosaveLongestTimer"));
     m_autosaveLongest->setSingleShot(true);
     m_autosaveLongest->setInterval(30000);
-    connect(m_autosaveLongest, &QTimer::timeout, this, &TForm1::AutosaveTimerTimer);
+    connect(m_autosaveLongest, &QTimer::timeout, this, &NoteWindow::autosave);
 }
 
 // The show and hide hotkeys; they register their combinations when the settings are loaded.
-void TForm1::createHotKeys(std::shared_ptr<GlobalHotKey::Backend> backend) {
-    m_fisHotKey1 = new GlobalHotKey(backend, this);
-    m_fisHotKey1->setObjectName(QStringLiteral("fisHotKey1"));
-    m_fisHotKey1->setName(QStringLiteral("show"), QStringLiteral("Show the note"));
-    connect(m_fisHotKey1, &GlobalHotKey::hotKey, this, [this] {
+void NoteWindow::createHotKeys(std::shared_ptr<GlobalHotKey::Backend> backend) {
+    m_showHotKey = new GlobalHotKey(backend, this);
+    m_showHotKey->setObjectName(QStringLiteral("showHotKey"));
+    m_showHotKey->setName(QStringLiteral("show"), tr("Show the note"));
+    connect(m_showHotKey, &GlobalHotKey::hotKey, this, [this] {
         // A desktop's hotkey reaches the program with no X event, so no time the window manager would
         // take for the user's: the note asks for the focus at the server's time instead.
         const bool wasMinimised = app() && app()->isMinimised();
-        fisHotKey1HotKey();
+        showNote();
         if (wasMinimised)
             activateAtServerTime(this);
     });
-    m_fisHotKey2 = new GlobalHotKey(backend, this);
-    m_fisHotKey2->setObjectName(QStringLiteral("fisHotKey2"));
-    m_fisHotKey2->setName(QStringLiteral("hide"), QStringLiteral("Hide the note"));
-    connect(m_fisHotKey2, &GlobalHotKey::hotKey, this, &TForm1::fisHotKey2HotKey);
+    m_hideHotKey = new GlobalHotKey(backend, this);
+    m_hideHotKey->setObjectName(QStringLiteral("hideHotKey"));
+    m_hideHotKey->setName(QStringLiteral("hide"), tr("Hide the note"));
+    connect(m_hideHotKey, &GlobalHotKey::hotKey, this, &NoteWindow::hideAndSave);
 }
 
 // The note file's writer, which also counts the hint's bytes off this thread.
-void TForm1::createSaver() {
+void NoteWindow::createSaver() {
     m_saver = new NoteSaver(dataPath(), this);
-    m_saver->setObjectName(QStringLiteral("NoteSaver"));
-    connect(m_saver, &NoteSaver::counted, this, &TForm1::showHint);
-    connect(m_saver, &NoteSaver::autosaved, this, &TForm1::noteAutosaved);
+    m_saver->setObjectName(QStringLiteral("noteSaver"));
+    connect(m_saver, &NoteSaver::counted, this, &NoteWindow::showHint);
+    connect(m_saver, &NoteSaver::autosaved, this, &NoteWindow::noteAutosaved);
+    connect(m_saver, &NoteSaver::keptAside, this, [](const QString &message) {
+        if (app())
+            app()->showError(message);
+    });
 }
 
 // The requests to end and to save that come from outside the window (see "ending" below).
-void TForm1::connectEnds() {
+void NoteWindow::connectEnds() {
     if (!app())
         return;
-    connect(app(), &Application::terminationRequested, this, &TForm1::endRequested);
-    connect(app(), &Application::sessionSaveRequested, this, &TForm1::sessionSaveRequested);
+    connect(app(), &Application::terminationRequested, this, &NoteWindow::endRequested);
+    connect(app(), &Application::sessionSaveRequested, this, &NoteWindow::sessionSaveRequested);
 }
 
-TForm1::~TForm1() = default;
+NoteWindow::~NoteWindow() = default;
 
-void TForm1::setWindows(TForm2 *options, TForm3 *about, TDeleteask *deleteAsk) {
+void NoteWindow::setWindows(OptionsDialog *options, AboutDialog *about, ClearNoteDialog *clearNoteDialog) {
     m_options = options;
     m_about = about;
-    m_deleteAsk = deleteAsk;
+    m_clearNoteDialog = clearNoteDialog;
     // The options' OK ends this instance the way every ending goes.
     if (m_options)
         m_options->setRestarter(
             [this](const std::function<void()> &startSuccessor) { restart(startSuccessor); });
 }
 
-NoteArea *TForm1::noteArea() const {
-    return ui->Memo1;
+NoteArea *NoteWindow::noteArea() const {
+    return ui->noteEdit;
 }
 
-QString TForm1::startUpText() {
-    static const char *const lines[] = {
-        "Welcome to Blotwick. To get you started, here's ",
-        "how it works:",
-        "",
-        "Blotwick is a quick noting program that allows you ",
-        "to store notes quickly and easily with just one click of ",
-        "your mouse.",
-        "You can go into the menu by right-clicking on ",
-        "Blotwicks icon.",
-        "In this new version, the design has changed some ",
-        "major and minor features has been added or ",
-        "corrected. To view a complete list, check the version ",
-        "history on http://www.blotwick.org.",
-        "",
-        "Thank you for using Blotwick!",
-        "",
-        "Tip: To delete this text and to start using Blotwick, ",
-        "press ",
-        "the delete button:",
-        "",
-        "Tip: to hide Blotwick, you can always press ESC.",
-        "",
-        "",
-    };
-    QString text;
-    for (const char *line : lines)
-        text += QLatin1String(line) + u'\n';
-    return text;
+QString NoteWindow::startUpText() {
+    //: The note at the first start. Its lines are broken by hand, at about 50 characters; "the delete
+    //: button" is the Delete link below the note.
+    return tr("Welcome to Blotwick. To get you started, here's \n"
+              "how it works:\n"
+              "\n"
+              "Blotwick is a quick noting program that allows you \n"
+              "to store notes quickly and easily with just one click of \n"
+              "your mouse.\n"
+              "You can go into the menu by right-clicking on \n"
+              "Blotwicks icon.\n"
+              "In this new version, the design has changed some \n"
+              "major and minor features has been added or \n"
+              "corrected. To view a complete list, check the version \n"
+              "history on http://www.blotwick.org.\n"
+              "\n"
+              "Thank you for using Blotwick!\n"
+              "\n"
+              "Tip: To delete this text and to start using Blotwick, \n"
+              "press \n"
+              "the delete button:\n"
+              "\n"
+              "Tip: to hide Blotwick, you can always press ESC.\n"
+              "\n"
+              "\n");
 }
 
 // ---- commands ----
 
-void TForm1::Label1Click() {
+void NoteWindow::hideAndSave() {
     app()->guard([&] {
         app()->minimise();
         saveNote(dataPath());
     });
 }
 
-void TForm1::Label2Click() {
+void NoteWindow::copyNote() {
     app()->guard([&] {
-        ui->Memo1->selectAll();
-        const QString text = ui->Memo1->text();
+        ui->noteEdit->selectAll();
+        const QString text = ui->noteEdit->text();
         if (!text.isEmpty())
             QGuiApplication::clipboard()->setText(text);
     });
 }
 
-void TForm1::Label3Click() {
+void NoteWindow::pasteNote() {
     app()->guard([&] {
         QString text = QGuiApplication::clipboard()->text();
         if (text.isEmpty())
             return;
         text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
         text.replace(u'\r', u'\n');
-        ui->Memo1->insertPlainText(text);
+        ui->noteEdit->insertPlainText(text);
     });
 }
 
-void TForm1::Label5Click() {
+void NoteWindow::askToClearNote() {
     app()->guard([&] {
-        if (m_deleteAsk)
-            showDialogWindow(m_deleteAsk);
+        if (m_clearNoteDialog)
+            showDialogWindow(m_clearNoteDialog);
     });
 }
 
-void TForm1::keyPressEvent(QKeyEvent *event) {
+void NoteWindow::keyPressEvent(QKeyEvent *event) {
     // Reached for keys pressed in the window and for those the note area and the links leave alone: Esc,
     // and Alt with a key, which types nothing in the note. Alt+O and Alt+A are the tray menu's Options and
     // About, here where the keyboard can reach them.
     const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
     if (event->key() == Qt::Key_Escape)
-        Label1Click();
+        hideAndSave();
     else if (modifiers == Qt::AltModifier && event->key() == Qt::Key_O)
-        Options1Click();
+        openOptions();
     else if (modifiers == Qt::AltModifier && event->key() == Qt::Key_A)
-        About1Click();
+        openAbout();
     QWidget::keyPressEvent(event);
 }
 
-void TForm1::showEvent(QShowEvent *event) {
+void NoteWindow::showEvent(QShowEvent *event) {
     // The note area has the focus when the window comes back, whichever link had it when it went. Set on
     // the way in, not on the way out: a window manager's activation can reach the window after it has
     // gone (KWin's, for the window mapped at start and hidden by the start-up minimise at once), and Qt
     // then hands the focus to the first control in the Tab order, a link, whose Space would run it.
-    ui->Memo1->setFocus();
+    ui->noteEdit->setFocus();
     QWidget::showEvent(event);
     if (!m_initialised) {
         m_initialised = true;
-        FormShow();
+        loadOnFirstShow();
     }
 }
 
-void TForm1::FormShow() {
+void NoteWindow::loadOnFirstShow() {
     app()->guard([&] {
         loadSettings(settingsPath());
         if (noteFileExists(dataPath()))
@@ -316,15 +317,16 @@ void TForm1::FormShow() {
         placeWindow();
         // "Minimize Blotwick to tray on start" does just that, whatever the pointer switch says.
         if (m_options && m_options->takeSettings().minimize)
-            m_timer1->start();
+            m_startupHideTimer->start();
     });
     // What the note area holds now (the note read, or the welcome) needs no autosave; what the user
     // types from here on does, even when the note could not be read.
-    m_savedRevision = ui->Memo1->revision();
+    m_savedRevision = ui->noteEdit->revision();
+    m_saver->noteShown(m_savedRevision);
     m_followingChanges = true;
 }
 
-void TForm1::placeWindow() {
+void NoteWindow::placeWindow() {
     const QScreen *screen = QGuiApplication::primaryScreen();
     if (!screen)
         return;
@@ -339,28 +341,28 @@ void TForm1::placeWindow() {
 
 // ---- files ----
 
-void TForm1::loadSettings(const QString &path) {
+void NoteWindow::loadSettings(const QString &path) {
     const Settings settings = ::loadSettings(path);
     if (m_options)
         m_options->putSettings(settings);
     // Key codes first: enabling registers the combination that is in place.
-    m_fisHotKey1->setKeyCode(settings.hot1);
-    m_fisHotKey2->setKeyCode(settings.hot2);
+    m_showHotKey->setKeyCode(settings.hot1);
+    m_hideHotKey->setKeyCode(settings.hot2);
     // Show before hide: where both ask for one combination, show has it. Asked together, so a desktop
     // that binds in one request (and may ask the user) is asked once.
-    GlobalHotKey::setEnabled({{m_fisHotKey1, settings.hot1Enabled}, {m_fisHotKey2, settings.hot2Enabled}});
+    GlobalHotKey::setEnabled({{m_showHotKey, settings.hot1Enabled}, {m_hideHotKey, settings.hot2Enabled}});
 }
 
-void TForm1::loadNote(const QString &path) {
-    const LoadedNote note = readNoteFile(path, ui->Memo1->charset());
+void NoteWindow::loadNote(const QString &path) {
+    const LoadedNote note = readNoteFile(path, ui->noteEdit->charset());
     m_noteEncoding = note.encoding;
-    if (note.text != ui->Memo1->text())
-        ui->Memo1->setText(note.text);
+    if (note.text != ui->noteEdit->text())
+        ui->noteEdit->setText(note.text);
     if (path == dataPath())
         m_saver->noteRead(note.stamp);
 }
 
-void TForm1::saveNote(const QString &path) {
+void NoteWindow::saveNote(const QString &path) {
     const NoteSaver::Note note = currentNote();
     if (m_saver->save(path, note)) {
         m_savedRevision = note.revision;
@@ -369,13 +371,13 @@ void TForm1::saveNote(const QString &path) {
     }
 }
 
-NoteSaver::Note TForm1::currentNote() const {
-    return {ui->Memo1->textCopy(), m_noteEncoding, ui->Memo1->revision()};
+NoteSaver::Note NoteWindow::currentNote() const {
+    return {ui->noteEdit->textCopy(), m_noteEncoding, ui->noteEdit->revision()};
 }
 
 // ---- tray ----
 
-void TForm1::CoolTrayIcon1Click() {
+void NoteWindow::showNote() {
     app()->guard([&] {
         app()->restore();
         if (m_options && m_options->cursorMove())
@@ -383,22 +385,21 @@ void TForm1::CoolTrayIcon1Click() {
     });
 }
 
-void TForm1::Saveas1Click() {
+void NoteWindow::saveNoteAs() {
     app()->guard([&] {
         // Made on first use: building a file dialog costs start-up time, and most runs never save elsewhere.
         if (!m_saveDialog) {
             m_saveDialog = new QFileDialog(nullptr);
-            m_saveDialog->setObjectName(QStringLiteral("SaveDialog1"));
+            m_saveDialog->setObjectName(QStringLiteral("saveAsDialog"));
             m_saveDialog->setAcceptMode(QFileDialog::AcceptSave);
             m_saveDialog->setFileMode(QFileDialog::AnyFile);
             // The user's name is taken as typed: no extension added, no question before replacing.
             m_saveDialog->setOption(QFileDialog::DontConfirmOverwrite, true);
-            m_saveDialog->setNameFilters(
-                {QStringLiteral("Text files (*.txt)"), QStringLiteral("All files (*)")});
-            m_saveDialog->setWindowTitle(QStringLiteral("Save as"));
+            m_saveDialog->setNameFilters({tr("Text files (*.txt)"), tr("All files (*)")});
+            m_saveDialog->setWindowTitle(tr("Save as"));
             connect(this, &QObject::destroyed, m_saveDialog, &QObject::deleteLater);
         }
-        m_saveDialog->selectNameFilter(QStringLiteral("All files (*)"));
+        m_saveDialog->selectNameFilter(tr("All files (*)"));
         if (m_saveDialog->exec() != QDialog::Accepted)
             return;
         const QStringList files = m_saveDialog->selectedFiles();
@@ -407,38 +408,38 @@ void TForm1::Saveas1Click() {
     });
 }
 
-void TForm1::Exit1Click() {
+void NoteWindow::quit() {
     endRequested();
 }
 
-void TForm1::Options1Click() {
+void NoteWindow::openOptions() {
     app()->guard([&] {
         if (m_options)
             showDialogWindow(m_options);
     });
 }
 
-void TForm1::About1Click() {
+void NoteWindow::openAbout() {
     app()->guard([&] {
         if (m_about)
             showDialogWindow(m_about);
     });
 }
 
-void TForm1::Timer1Timer() {
+void NoteWindow::hideAtStartUp() {
     app()->guard([&] {
         app()->minimise();
-        m_timer1->stop();
+        m_startupHideTimer->stop();
     });
 }
 
-void TForm1::Timer2Timer() {
+void NoteWindow::refreshHint() {
     app()->guard([&] {
         // Counting reads the whole note: it runs off this thread, and only after a change. A tick that
         // finds nothing new stops the ticking until the next change, so a note at rest costs nothing.
-        const quint64 revision = ui->Memo1->revision();
+        const quint64 revision = ui->noteEdit->revision();
         if (revision == m_countedRevision) {
-            m_timer2->stop();
+            m_hintTimer->stop();
             return;
         }
         m_countedRevision = revision;
@@ -446,17 +447,17 @@ void TForm1::Timer2Timer() {
     });
 }
 
-void TForm1::showHint(quint64, qsizetype bytes) {
-    m_tray->setHint(QStringLiteral("Blotwick remembering %1 characters.").arg(bytes));
+void NoteWindow::showHint(quint64, qsizetype bytes) {
+    m_tray->setHint(tr("Blotwick remembering %1 characters.").arg(bytes));
 }
 
 // ---- autosave ----
 
-void TForm1::Memo1Change() {
+void NoteWindow::noteEdited() {
     if (!m_followingChanges)
         return;
-    if (!m_timer2->isActive())
-        m_timer2->start();
+    if (!m_hintTimer->isActive())
+        m_hintTimer->start();
     if (m_ending)
         return;
     m_autosavePause->start();
@@ -465,33 +466,23 @@ void TForm1::Memo1Change() {
 }
 
 // Shows nothing, ever: a failure waits for the next change to try again.
-void TForm1::AutosaveTimerTimer() {
+void NoteWindow::autosave() {
     m_autosavePause->stop();
     m_autosaveLongest->stop();
-    if (m_ending || ui->Memo1->revision() == m_savedRevision)
+    if (m_ending || ui->noteEdit->revision() == m_savedRevision)
         return;
     // While an error message is open the user is reading about a failed save: the note waits.
     if (app() && app()->isShowingError()) {
-        connect(app(), &Application::errorClosed, this, &TForm1::AutosaveTimerTimer,
+        connect(app(), &Application::errorClosed, this, &NoteWindow::autosave,
                 Qt::ConnectionType(Qt::SingleShotConnection | Qt::UniqueConnection));
         return;
     }
     m_saver->autosave(currentNote());
 }
 
-void TForm1::noteAutosaved(quint64 revision, bool written) {
+void NoteWindow::noteAutosaved(quint64 revision, bool written) {
     if (written && revision > m_savedRevision)
         m_savedRevision = revision;
-}
-
-// ---- hotkeys ----
-
-void TForm1::fisHotKey1HotKey() {
-    CoolTrayIcon1Click();
-}
-
-void TForm1::fisHotKey2HotKey() {
-    Label1Click();
 }
 
 // ---- ending ----
@@ -508,16 +499,16 @@ void TForm1::fisHotKey2HotKey() {
 //
 // Which request arrives how:
 //   request                                        arrives as                          goes to
-//   Exit in the tray menu (or a desktop's own)     Exit1Click                          endRequested
+//   Exit in the tray menu (or a desktop's own)     quit                                endRequested
 //   the window manager's close (Alt+F4)            closeEvent                          endRequested
 //   SIGTERM, SIGINT, SIGHUP                        Application::terminationRequested   endRequested
 //   the session manager's "die"                    Qt's quit event, then the same      endRequested
 //   the session manager's "save yourself"          Application::sessionSaveRequested   a save only
-//   the options' OK                                TForm2::Button4Click                restart
+//   the options' OK                                OptionsDialog::applyAndRestart      restart
 //   the X server gone (Qt calls exit())            main's atexit handler               endAbruptly:
 //                                                                                      steps 1 and 2
 
-void TForm1::end(const std::function<void()> &startSuccessor) {
+void NoteWindow::end(const std::function<void()> &startSuccessor) {
     if (app()->isEnding())
         return; // a second request while the first one ends the program
     m_saver->wait();
@@ -538,39 +529,40 @@ void TForm1::end(const std::function<void()> &startSuccessor) {
     app()->terminate();
 }
 
-void TForm1::releaseHotKeys() {
-    m_fisHotKey1->unregisterHotKey();
-    m_fisHotKey2->unregisterHotKey();
+void NoteWindow::releaseHotKeys() {
+    m_showHotKey->unregisterHotKey();
+    m_hideHotKey->unregisterHotKey();
 }
 
 // As loadSettings() asked for them: the combinations and switches this instance started with.
-void TForm1::takeHotKeysBack() {
+void NoteWindow::takeHotKeysBack() {
     GlobalHotKey::setEnabled(
-        {{m_fisHotKey1, m_fisHotKey1->isEnabled()}, {m_fisHotKey2, m_fisHotKey2->isEnabled()}});
+        {{m_showHotKey, m_showHotKey->isEnabled()}, {m_hideHotKey, m_hideHotKey->isEnabled()}});
 }
 
-void TForm1::endRequested() {
+void NoteWindow::endRequested() {
     // Typed text is never dropped: a failed save keeps the program running.
     app()->guard([&] { end({}); });
 }
 
-void TForm1::restart(const std::function<void()> &startSuccessor) {
+void NoteWindow::restart(const std::function<void()> &startSuccessor) {
     end(startSuccessor);
 }
 
-void TForm1::endAbruptly() noexcept {
+void NoteWindow::endAbruptly() noexcept {
     try {
+        const QSignalBlocker noDisplayToTellOn(m_saver);
         m_saver->wait();
         saveNote(dataPath());
     } catch (...) {
     }
 }
 
-void TForm1::sessionSaveRequested() {
+void NoteWindow::sessionSaveRequested() {
     app()->guard([&] { saveNote(dataPath()); });
 }
 
-void TForm1::closeEvent(QCloseEvent *event) {
+void NoteWindow::closeEvent(QCloseEvent *event) {
     // The window manager's close ends the program, but never at the cost of the note.
     event->ignore();
     endRequested();

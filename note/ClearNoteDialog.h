@@ -8,25 +8,24 @@ class NoteArea;
 class QShowEvent;
 
 namespace Ui {
-class TDeleteask;
+class ClearNoteDialog;
 }
 
 // Asks before the note is wiped. Shown without waiting; closing it only hides it.
-class TDeleteask : public QDialog {
+class ClearNoteDialog : public QDialog {
     Q_OBJECT
 
 public:
-    explicit TDeleteask(NoteArea *noteArea, QWidget *parent = nullptr);
-    ~TDeleteask() override;
+    explicit ClearNoteDialog(NoteArea *noteArea, QWidget *parent = nullptr);
+    ~ClearNoteDialog() override;
 
-    // Handlers.
-    void Button1Click(); // "Yes"
-    void Button2Click(); // "No"
+    // "Yes": wipes the note. "No" only closes the window.
+    void clearNote();
 
 protected:
     void showEvent(QShowEvent *event) override;
 
 private:
-    std::unique_ptr<Ui::TDeleteask> ui;
+    std::unique_ptr<Ui::ClearNoteDialog> ui;
     NoteArea *m_noteArea;
 };

@@ -15,30 +15,30 @@ class NoteArea;
 class QFileDialog;
 class QMenu;
 class QTimer;
-class TDeleteask;
-class TForm2;
-class TForm3;
+class ClearNoteDialog;
+class OptionsDialog;
+class AboutDialog;
 class TrayIcon;
 
 namespace Ui {
-class TForm1;
+class NoteWindow;
 }
 
 // The note window: a small borderless window on top of the others near the bottom-right corner of
 // the screen, holding the note. It owns the tray icon and its menu, the save dialog, the start-up
 // minimise and hint timers, the two system-wide hotkeys, and the saver that writes the note when the
 // user asks and by itself shortly after typing pauses.
-class TForm1 : public QWidget {
+class NoteWindow : public QWidget {
     Q_OBJECT
 
 public:
     // folder: the program folder, ending in a separator; the settings and note files live there.
     // hotKeys: what registers the two system-wide hotkeys (the system's backend, or a test's).
-    TForm1(QString folder, std::shared_ptr<GlobalHotKey::Backend> hotKeys, QWidget *parent = nullptr);
-    ~TForm1() override;
+    NoteWindow(QString folder, std::shared_ptr<GlobalHotKey::Backend> hotKeys, QWidget *parent = nullptr);
+    ~NoteWindow() override;
 
     // The other windows of the set, created after this one.
-    void setWindows(TForm2 *options, TForm3 *about, TDeleteask *deleteAsk);
+    void setWindows(OptionsDialog *options, AboutDialog *about, ClearNoteDialog *clearNoteDialog);
 
     // The note area, which the options window and the delete confirmation act on.
     NoteArea *noteArea() const;
@@ -48,31 +48,21 @@ public:
     // The text the note area holds on a first start.
     static QString startUpText();
 
-    // Handlers. Commands:
-    void Label1Click(); // Minimize: hide into the tray, then save the note
-    void Label2Click(); // Copy everything
-    void Label3Click(); // Paste at the caret
-    void Label5Click(); // Delete (asks first)
-    void FormShow();    // show-time initialisation, once
+    // The commands, each the one place that every way to reach it triggers.
+    void hideAndSave(); // Minimize, Esc, the hide hotkey: into the tray, then the note is saved
+    void copyNote();
+    void pasteNote();
+    void askToClearNote();
+    void showNote(); // the tray icon's click, the show hotkey, a second start
+    void saveNoteAs();
+    void quit();
+    void openOptions();
+    void openAbout();
 
-    // Tray
-    void CoolTrayIcon1Click(); // the Show command
-    void Saveas1Click();
-    void Exit1Click();
-    void Options1Click();
-    void About1Click();
-    void Timer1Timer(); // start-up minimise
-    void Timer2Timer(); // hint refresh, while the note changes
+    // The hint's tick: counts the note's bytes for the tray icon's hint after a change.
+    void refreshHint();
 
-    // Autosave: the note changed; the note is due to be saved.
-    void Memo1Change();
-    void AutosaveTimerTimer();
-
-    // Hotkeys
-    void fisHotKey1HotKey(); // show
-    void fisHotKey2HotKey(); // hide
-
-    // Endings (see the table in QuilletWindow.cpp). A request to end (Exit, the window's close, a signal,
+    // Endings (see the table in NoteWindow.cpp). A request to end (Exit, the window's close, a signal,
     // the session's "die"): save first; when the save fails, say so and keep running.
     void endRequested();
     // The options' OK: ends this instance as endRequested() does, with `startSuccessor` run once this
@@ -106,6 +96,11 @@ private:
 
     void createSaver();
 
+    void loadOnFirstShow();
+    void hideAtStartUp();
+    void noteEdited();
+    void autosave();
+
     // The one way the program ends, in the order written there.
     void end(const std::function<void()> &startSuccessor);
     void releaseHotKeys();
@@ -117,19 +112,19 @@ private:
     void showHint(quint64 revision, qsizetype bytes);
     void noteAutosaved(quint64 revision, bool written);
 
-    std::unique_ptr<Ui::TForm1> ui;
+    std::unique_ptr<Ui::NoteWindow> ui;
     QString m_folder;
-    TForm2 *m_options = nullptr;
-    TForm3 *m_about = nullptr;
-    TDeleteask *m_deleteAsk = nullptr;
+    OptionsDialog *m_options = nullptr;
+    AboutDialog *m_about = nullptr;
+    ClearNoteDialog *m_clearNoteDialog = nullptr;
 
     TrayIcon *m_tray = nullptr;
-    QMenu *m_popupMenu = nullptr;
+    QMenu *m_trayMenu = nullptr;
     QFileDialog *m_saveDialog = nullptr;
-    QTimer *m_timer1 = nullptr;
-    QTimer *m_timer2 = nullptr;
-    GlobalHotKey *m_fisHotKey1 = nullptr;
-    GlobalHotKey *m_fisHotKey2 = nullptr;
+    QTimer *m_startupHideTimer = nullptr;
+    QTimer *m_hintTimer = nullptr;
+    GlobalHotKey *m_showHotKey = nullptr;
+    GlobalHotKey *m_hideHotKey = nullptr;
     NoteSaver *m_saver = nullptr;
     // The autosave: 2 s after the typing pauses, and at the latest 30 s after the first change not saved.
     QTimer *m_autosavePause = nullptr;
