@@ -68,9 +68,11 @@ std::map<QString, QString> shownTexts(QWidget *window) {
     return texts;
 }
 
-// Texts that are the same in every language: the program's name, and the font chooser's sample.
+// Texts that are the same in every language: the program's and its publisher's names, and the font
+// chooser's sample.
 bool isUntranslatable(const QString &text) {
-    return text == QLatin1String("Blotwick") || text == QLatin1String("AaBbYyZz");
+    return text == QLatin1String("Blotwick") || text == QLatin1String("Blotwick Software") ||
+           text == QLatin1String("AaBbYyZz");
 }
 
 // What each caption of a window needs, by the control's name.
@@ -160,8 +162,8 @@ struct Windows {
     }
 
     QList<QWidget *> all() const {
-        return {program.noteWindow.get(), program.options.get(), program.about.get(), program.clearNoteDialog.get(),
-                const_cast<FontColorDialog *>(&fontDialog)};
+        return {program.noteWindow.get(), program.options.get(), program.about.get(),
+                program.clearNoteDialog.get(), const_cast<FontColorDialog *>(&fontDialog)};
     }
 
     std::map<QString, QString> texts() const {
