@@ -76,5 +76,10 @@ uninstall:
 deb: deps
 	JOBS=$(JOBS) scripts/deb
 
+# The translations' sources (translations/*.ts) brought up to date with the texts of the code and forms.
+.PHONY: translations
+translations: configure
+	cmake --build $(BUILD) --target update_translations
+
 clean:
 	rm -rf $(BUILD)

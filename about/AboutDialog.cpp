@@ -21,7 +21,7 @@ constexpr QLatin1String versionFilePath("/integrated/latest.quillet");
 QUrl versionFileUrl(const QString &host) {
     const QUrl url(QStringLiteral("http://") + host + versionFilePath, QUrl::StrictMode);
     if (!url.isValid() || url.host().isEmpty() || url.path() != versionFilePath)
-        throw Error(QStringLiteral("Invalid address of the update server: \"%1\"").arg(host));
+        throw Error(AboutDialog::tr("Invalid address of the update server: \"%1\"").arg(host));
     return url;
 }
 
@@ -58,7 +58,7 @@ void AboutDialog::setCheckTimeout(std::chrono::milliseconds timeout) {
 // runs a second check after this one, never inside it.
 void AboutDialog::checkForNewerVersion() {
     app()->guard([&] {
-        ui->updateStatusLabel->setText(QStringLiteral("Please wait..."));
+        ui->updateStatusLabel->setText(tr("Please wait..."));
         // Now, or the text would not be seen before the thread blocks.
         repaint();
         QThread::msleep(500);

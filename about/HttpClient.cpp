@@ -33,7 +33,7 @@ QString statusLine(const QNetworkReply &reply) {
 }
 
 QString timeoutText(const QUrl &url, std::chrono::milliseconds timeout) {
-    return QStringLiteral("Read timed out: no answer from %1 within %2 seconds")
+    return HttpClient::tr("Read timed out: no answer from %1 within %2 seconds")
         .arg(url.authority(), QString::number(double(timeout.count()) / 1000.0));
 }
 

@@ -9,6 +9,7 @@
 #include "platform/desktop/Fonts.h"
 #include "platform/desktop/GlobalHotKeyBackend.h"
 #include "platform/desktop/SingleInstance.h"
+#include "platform/desktop/Translations.h"
 #include "platform/desktop/WindowActivation.h"
 
 #include <QApplication>
@@ -54,6 +55,7 @@ int main(int argc, char *argv[]) {
     const QByteArray startupId = launchStartupId();
 
     QApplication qtApp(argc, argv);
+    translations::installForUser();
 
     // Both files live beside the executable, whatever the working directory, or in the user's data
     // folder where the executable's folder is not the user's alone to write.

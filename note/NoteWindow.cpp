@@ -120,7 +120,7 @@ void NoteWindow::createTrayIcon() {
 
 // The tray menu's items with their handlers; the separator after "Save as..." only where asked for.
 void NoteWindow::addTrayCommands(QMenu *menu, bool separator) {
-    QAction *saveAs = menu->addAction(QStringLiteral("Save as..."), this, &NoteWindow::saveNoteAs);
+    QAction *saveAs = menu->addAction(tr("Save as..."), this, &NoteWindow::saveNoteAs);
     saveAs->setObjectName(QStringLiteral("saveAsAction"));
     if (separator)
         menu->addSeparator()->setObjectName(QStringLiteral("trayMenuSeparator"));
@@ -133,9 +133,9 @@ void NoteWindow::addTrayCommands(QMenu *menu, bool separator) {
         menu->addAction(item);
         connect(item, &QAction::triggered, this, handler);
     };
-    addItem(QStringLiteral("Exit"), AltF4, "quitAction", &NoteWindow::quit);
-    addItem(QStringLiteral("Options"), AltO, "optionsAction", &NoteWindow::openOptions);
-    addItem(QStringLiteral("About"), AltA, "aboutAction", &NoteWindow::openAbout);
+    addItem(tr("Exit"), AltF4, "quitAction", &NoteWindow::quit);
+    addItem(tr("Options"), AltO, "optionsAction", &NoteWindow::openOptions);
+    addItem(tr("About"), AltA, "aboutAction", &NoteWindow::openAbout);
 }
 
 // The start-up minimise (armed at the first showing), the hint refresh (from the start, then while the
@@ -168,7 +168,7 @@ void NoteWindow::createTimers() {
 void NoteWindow::createHotKeys(std::shared_ptr<GlobalHotKey::Backend> backend) {
     m_showHotKey = new GlobalHotKey(backend, this);
     m_showHotKey->setObjectName(QStringLiteral("showHotKey"));
-    m_showHotKey->setName(QStringLiteral("show"), QStringLiteral("Show the note"));
+    m_showHotKey->setName(QStringLiteral("show"), tr("Show the note"));
     connect(m_showHotKey, &GlobalHotKey::hotKey, this, [this] {
         // A desktop's hotkey reaches the program with no X event, so no time the window manager would
         // take for the user's: the note asks for the focus at the server's time instead.
@@ -179,7 +179,7 @@ void NoteWindow::createHotKeys(std::shared_ptr<GlobalHotKey::Backend> backend) {
     });
     m_hideHotKey = new GlobalHotKey(backend, this);
     m_hideHotKey->setObjectName(QStringLiteral("hideHotKey"));
-    m_hideHotKey->setName(QStringLiteral("hide"), QStringLiteral("Hide the note"));
+    m_hideHotKey->setName(QStringLiteral("hide"), tr("Hide the note"));
     connect(m_hideHotKey, &GlobalHotKey::hotKey, this, &NoteWindow::hideAndSave);
 }
 
@@ -220,34 +220,30 @@ NoteArea *NoteWindow::noteArea() const {
 }
 
 QString NoteWindow::startUpText() {
-    static const char *const lines[] = {
-        "Welcome to Blotwick. To get you started, here's ",
-        "how it works:",
-        "",
-        "Blotwick is a quick noting program that allows you ",
-        "to store notes quickly and easily with just one click of ",
-        "your mouse.",
-        "You can go into the menu by right-clicking on ",
-        "Blotwicks icon.",
-        "In this new version, the design has changed some ",
-        "major and minor features has been added or ",
-        "corrected. To view a complete list, check the version ",
-        "history on http://www.blotwick.org.",
-        "",
-        "Thank you for using Blotwick!",
-        "",
-        "Tip: To delete this text and to start using Blotwick, ",
-        "press ",
-        "the delete button:",
-        "",
-        "Tip: to hide Blotwick, you can always press ESC.",
-        "",
-        "",
-    };
-    QString text;
-    for (const char *line : lines)
-        text += QLatin1String(line) + u'\n';
-    return text;
+    //: The note at the first start. Its lines are broken by hand, at about 50 characters; "the delete
+    //: button" is the Delete link below the note.
+    return tr("Welcome to Blotwick. To get you started, here's \n"
+              "how it works:\n"
+              "\n"
+              "Blotwick is a quick noting program that allows you \n"
+              "to store notes quickly and easily with just one click of \n"
+              "your mouse.\n"
+              "You can go into the menu by right-clicking on \n"
+              "Blotwicks icon.\n"
+              "In this new version, the design has changed some \n"
+              "major and minor features has been added or \n"
+              "corrected. To view a complete list, check the version \n"
+              "history on http://www.blotwick.org.\n"
+              "\n"
+              "Thank you for using Blotwick!\n"
+              "\n"
+              "Tip: To delete this text and to start using Blotwick, \n"
+              "press \n"
+              "the delete button:\n"
+              "\n"
+              "Tip: to hide Blotwick, you can always press ESC.\n"
+              "\n"
+              "\n");
 }
 
 // ---- commands ----
@@ -399,12 +395,11 @@ void NoteWindow::saveNoteAs() {
             m_saveDialog->setFileMode(QFileDialog::AnyFile);
             // The user's name is taken as typed: no extension added, no question before replacing.
             m_saveDialog->setOption(QFileDialog::DontConfirmOverwrite, true);
-            m_saveDialog->setNameFilters(
-                {QStringLiteral("Text files (*.txt)"), QStringLiteral("All files (*)")});
-            m_saveDialog->setWindowTitle(QStringLiteral("Save as"));
+            m_saveDialog->setNameFilters({tr("Text files (*.txt)"), tr("All files (*)")});
+            m_saveDialog->setWindowTitle(tr("Save as"));
             connect(this, &QObject::destroyed, m_saveDialog, &QObject::deleteLater);
         }
-        m_saveDialog->selectNameFilter(QStringLiteral("All files (*)"));
+        m_saveDialog->selectNameFilter(tr("All files (*)"));
         if (m_saveDialog->exec() != QDialog::Accepted)
             return;
         const QStringList files = m_saveDialog->selectedFiles();
@@ -453,7 +448,7 @@ void NoteWindow::refreshHint() {
 }
 
 void NoteWindow::showHint(quint64, qsizetype bytes) {
-    m_tray->setHint(QStringLiteral("Blotwick remembering %1 characters.").arg(bytes));
+    m_tray->setHint(tr("Blotwick remembering %1 characters.").arg(bytes));
 }
 
 // ---- autosave ----

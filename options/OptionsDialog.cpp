@@ -46,8 +46,8 @@ OptionsDialog::OptionsDialog(NoteArea *noteArea, QString folder, QWidget *parent
     // which hotkey it enables.
     ui->showHotKeyLabel->setBuddy(ui->showHotKeyEdit);
     ui->hideHotKeyLabel->setBuddy(ui->hideHotKeyEdit);
-    ui->showHotKeyCheckBox->setAccessibleName(QStringLiteral("Enable show hotkey"));
-    ui->hideHotKeyCheckBox->setAccessibleName(QStringLiteral("Enable hide hotkey"));
+    ui->showHotKeyCheckBox->setAccessibleName(tr("Enable show hotkey"));
+    ui->hideHotKeyCheckBox->setAccessibleName(tr("Enable hide hotkey"));
 
     connect(ui->enableStartUpButton, &QPushButton::clicked, this, &OptionsDialog::enableStartUp);
     connect(ui->disableStartUpButton, &QPushButton::clicked, this, &OptionsDialog::disableStartUp);
@@ -122,9 +122,8 @@ void OptionsDialog::showEvent(QShowEvent *event) {
 }
 
 void OptionsDialog::describeStartUpState() {
-    ui->startUpGroupBox->setAccessibleDescription(m_startUpEntry.isEnabled()
-                                                      ? QStringLiteral("Start at log-on is on")
-                                                      : QStringLiteral("Start at log-on is off"));
+    ui->startUpGroupBox->setAccessibleDescription(m_startUpEntry.isEnabled() ? tr("Start at log-on is on")
+                                                                             : tr("Start at log-on is off"));
 }
 
 void OptionsDialog::enableStartUp() {
@@ -147,7 +146,7 @@ void OptionsDialog::applyAndRestart() {
         m_restart([&] {
             // Ending without a successor would leave the user with no program at all.
             if (!m_startProgram(program))
-                throw Error(QStringLiteral("Unable to start %1").arg(program));
+                throw Error(tr("Unable to start %1").arg(program));
         });
     });
 }

@@ -4,6 +4,7 @@
 #include "platform/core/FileStamp.h"
 #include "platform/core/WholeFile.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
@@ -97,7 +98,7 @@ private:
 };
 
 Error openError(const QString &path, const QString &cause) {
-    return Error(QStringLiteral("Cannot open file \"%1\". %2").arg(path, cause));
+    return Error(QCoreApplication::translate("NoteFile", "Cannot open file \"%1\". %2").arg(path, cause));
 }
 
 } // namespace
@@ -188,7 +189,7 @@ QByteArray readNoteBytes(const QString &path, FileStamp *stamp) {
     // left alone by the autosave rather than replaced by the part that was read.
     *stamp = FileStamp::ofHandle(file.handle());
     if (file.size() > NoteCapacity)
-        throw Error(QStringLiteral("Text exceeds memo capacity"));
+        throw Error(QCoreApplication::translate("NoteFile", "Text exceeds memo capacity"));
 
     // Read in chunks up to the capacity, so a file that grows meanwhile, or one that reports no size,
     // cannot make us swallow more than the note area takes.
@@ -200,10 +201,10 @@ QByteArray readNoteBytes(const QString &path, FileStamp *stamp) {
         bytes.resize(before + want);
         const qint64 got = file.read(bytes.data() + before, want);
         if (got < 0)
-            throw Error(QStringLiteral("Stream read error"));
+            throw Error(QCoreApplication::translate("NoteFile", "Stream read error"));
         bytes.resize(before + got);
         if (bytes.size() > NoteCapacity)
-            throw Error(QStringLiteral("Text exceeds memo capacity"));
+            throw Error(QCoreApplication::translate("NoteFile", "Text exceeds memo capacity"));
         if (got == 0)
             break;
     }
@@ -224,7 +225,8 @@ QString moveNoteAside(const QString &path, const QString &suffix) {
         if (error == 0)
             return aside;
         if (error != EEXIST || n > MostAside)
-            throw Error(QStringLiteral("Cannot create file \"%1\". %2").arg(aside, qt_error_string(error)));
+            throw Error(QCoreApplication::translate("NoteFile", "Cannot create file \"%1\". %2")
+                            .arg(aside, qt_error_string(error)));
         aside = path + suffix + QStringLiteral("-%1").arg(n);
     }
 }
@@ -261,14 +263,15 @@ NoteFileState writeNoteFile(const QString &path, const QString &text, const Note
                             NoteSave mode, NewNoteFile newFile) {
     // What the next start could not read is never written: the note on disk stays the one it can.
     if (noteFileSize(text, encoding) > NoteCapacity)
-        throw Error(QStringLiteral("Text exceeds memo capacity"));
+        throw Error(QCoreApplication::translate("NoteFile", "Text exceeds memo capacity"));
     // A folder that refuses the temporary file may still hold a note file that the user can save.
     WholeFile file(path,
                    mode == NoteSave::Explicit ? WholeFile::Mode::ReplaceOrInPlace : WholeFile::Mode::Replace);
     if (newFile == NewNoteFile::Private)
         file.setNewFilePermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     if (!file.open())
-        throw Error(QStringLiteral("Cannot create file \"%1\". %2").arg(path, file.cause()));
+        throw Error(
+            QCoreApplication::translate("NoteFile", "Cannot create file \"%1\". %2").arg(path, file.cause()));
     bool written = true;
     QByteArray piece;
     ByteDigest digest;
@@ -279,7 +282,7 @@ NoteFileState writeNoteFile(const QString &path, const QString &text, const Note
         written = written && file.write(piece);
     });
     if (!written || !file.commit())
-        throw Error(QStringLiteral("Stream write error"));
+        throw Error(QCoreApplication::translate("NoteFile", "Stream write error"));
     return {file.written(), digest.result()};
 }
 

@@ -3,6 +3,7 @@
 #include "platform/core/Error.h"
 #include "platform/core/WholeFile.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -516,7 +517,7 @@ void ProfileFile::save() const {
     WholeFile file(m_path, WholeFile::Mode::ReplaceOrInPlace);
     if (!file.writeAll(contents())) {
         const QString fullPath = QDir::isAbsolutePath(m_path) ? m_path : QFileInfo(m_path).absoluteFilePath();
-        throw Error(QStringLiteral("Unable to write to %1").arg(fullPath));
+        throw Error(QCoreApplication::translate("ProfileFile", "Unable to write to %1").arg(fullPath));
     }
 }
 

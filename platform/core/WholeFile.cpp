@@ -1,5 +1,6 @@
 #include "platform/core/WholeFile.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -81,9 +82,8 @@ mode_t permissionBits(QFileDevice::Permissions p) {
     return mode;
 }
 
-const QString &notRegularCause() {
-    static const QString cause = QStringLiteral("Not a regular file");
-    return cause;
+QString notRegularCause() {
+    return QCoreApplication::translate("WholeFile", "Not a regular file");
 }
 
 // The file a write of `path` replaces: `path` itself, or where a link of this user's at `path` leads.

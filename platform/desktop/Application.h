@@ -67,7 +67,7 @@ public:
         } catch (const std::exception &e) {
             showError(QString::fromLocal8Bit(e.what()));
         } catch (...) {
-            showError(QStringLiteral("Unknown error"));
+            showError(tr("Unknown error"));
         }
     }
 

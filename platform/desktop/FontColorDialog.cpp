@@ -19,31 +19,35 @@
 
 namespace {
 
-// The character sets a font may be asked for, by the numbers the settings file keeps.
+// The character sets a font may be asked for, by the numbers the settings file keeps; their names are
+// translated where the list is filled.
 struct Charset {
     quint8 number;
-    const char *name;
+    struct {
+        const char *source;
+        const char *comment;
+    } name;
 };
 constexpr Charset charsets[] = {
-    {0, "Western"},
-    {1, "Default"},
-    {2, "Symbol"},
-    {77, "Mac"},
-    {128, "Japanese"},
-    {129, "Korean"},
-    {130, "Korean (Johab)"},
-    {134, "Chinese Simplified"},
-    {136, "Chinese Traditional"},
-    {161, "Greek"},
-    {162, "Turkish"},
-    {163, "Vietnamese"},
-    {177, "Hebrew"},
-    {178, "Arabic"},
-    {186, "Baltic"},
-    {204, "Cyrillic"},
-    {222, "Thai"},
-    {238, "Central European"},
-    {255, "OEM/DOS"},
+    {0, QT_TRANSLATE_NOOP3("FontColorDialog", "Western", "character set")},
+    {1, QT_TRANSLATE_NOOP3("FontColorDialog", "Default", "character set")},
+    {2, QT_TRANSLATE_NOOP3("FontColorDialog", "Symbol", "character set")},
+    {77, QT_TRANSLATE_NOOP3("FontColorDialog", "Mac", "character set")},
+    {128, QT_TRANSLATE_NOOP3("FontColorDialog", "Japanese", "character set")},
+    {129, QT_TRANSLATE_NOOP3("FontColorDialog", "Korean", "character set")},
+    {130, QT_TRANSLATE_NOOP3("FontColorDialog", "Korean (Johab)", "character set")},
+    {134, QT_TRANSLATE_NOOP3("FontColorDialog", "Chinese Simplified", "character set")},
+    {136, QT_TRANSLATE_NOOP3("FontColorDialog", "Chinese Traditional", "character set")},
+    {161, QT_TRANSLATE_NOOP3("FontColorDialog", "Greek", "character set")},
+    {162, QT_TRANSLATE_NOOP3("FontColorDialog", "Turkish", "character set")},
+    {163, QT_TRANSLATE_NOOP3("FontColorDialog", "Vietnamese", "character set")},
+    {177, QT_TRANSLATE_NOOP3("FontColorDialog", "Hebrew", "character set")},
+    {178, QT_TRANSLATE_NOOP3("FontColorDialog", "Arabic", "character set")},
+    {186, QT_TRANSLATE_NOOP3("FontColorDialog", "Baltic", "character set")},
+    {204, QT_TRANSLATE_NOOP3("FontColorDialog", "Cyrillic", "character set")},
+    {222, QT_TRANSLATE_NOOP3("FontColorDialog", "Thai", "character set")},
+    {238, QT_TRANSLATE_NOOP3("FontColorDialog", "Central European", "character set")},
+    {255, QT_TRANSLATE_NOOP3("FontColorDialog", "OEM/DOS", "character set")},
 };
 
 // Font sizes are whole points; the upper bound is what font choosers have always accepted.
@@ -63,6 +67,7 @@ QIcon swatch(const QColor &colour) {
 
 FontColorDialog::FontColorDialog(QWidget *parent)
     : QDialog(parent) {
+    //: The title of the font chooser
     setWindowTitle(tr("Font"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
 
@@ -83,7 +88,7 @@ FontColorDialog::FontColorDialog(QWidget *parent)
     m_script = new QComboBox(this);
     m_script->setObjectName(QStringLiteral("Script"));
     for (const Charset &charset : charsets)
-        m_script->addItem(tr(charset.name), int(charset.number));
+        m_script->addItem(tr(charset.name.source, charset.name.comment), int(charset.number));
 
     auto *fontForm = new QFormLayout;
     fontForm->addRow(tr("&Font:"), m_face);
@@ -116,6 +121,7 @@ FontColorDialog::FontColorDialog(QWidget *parent)
     m_sample->setAlignment(Qt::AlignCenter);
     // A fixed box, so a large size clips the sample instead of growing the dialog.
     m_sample->setFixedSize(240, 70);
+    //: The box that shows the chosen font
     auto *sample = new QGroupBox(tr("Sample"), this);
     auto *sampleLayout = new QVBoxLayout(sample);
     sampleLayout->addWidget(m_sample);
@@ -166,6 +172,7 @@ void FontColorDialog::selectCharset(quint8 charset) {
     int index = m_script->findData(int(charset));
     if (index < 0) {
         // A number read from the settings file that names no set we list: keep it as it is.
+        //: A character set the program has no name for, by its number
         m_script->addItem(tr("Character set %1").arg(charset), int(charset));
         index = m_script->count() - 1;
     }

@@ -1,11 +1,14 @@
 #include "platform/core/Error.h"
 #include "platform/desktop/StartUpEntry.h"
 
+#include <QCoreApplication>
+
 // A system without a log-on start we know how to write: say so rather than pretend it worked.
 namespace {
 
 [[noreturn]] void unavailable() {
-    throw Error(QStringLiteral("Starting the program at log-on is not available on this system"));
+    throw Error(QCoreApplication::translate(
+        "StartUpEntry", "Starting the program at log-on is not available on this system"));
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "platform/core/VirtualKeyKeysyms.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDBusError>
 #include <QDBusMessage>
@@ -32,31 +33,36 @@ const QString SessionInterface = QStringLiteral("org.freedesktop.portal.Session"
 enum class Why { NoBus, NoPortal, NoAppId, Refused, Cancelled, NoAnswer, Closed };
 
 QString limitationText(Why why) {
-    QString reason;
     switch (why) {
     case Why::NoBus:
-        reason = QStringLiteral("there is no session bus.");
-        break;
+        return QCoreApplication::translate(
+            "GlobalHotKeyPortal", "Hotkeys work only while Blotwick has the focus: there is no session bus.");
     case Why::NoPortal:
-        reason = QStringLiteral("this desktop has no shortcut portal.");
-        break;
+        return QCoreApplication::translate(
+            "GlobalHotKeyPortal",
+            "Hotkeys work only while Blotwick has the focus: this desktop has no shortcut portal.");
     case Why::NoAppId:
-        reason = QStringLiteral("its menu entry is not installed.");
-        break;
+        return QCoreApplication::translate(
+            "GlobalHotKeyPortal",
+            "Hotkeys work only while Blotwick has the focus: its menu entry is not installed.");
     case Why::Refused:
-        reason = QStringLiteral("the desktop refused them.");
-        break;
+        return QCoreApplication::translate(
+            "GlobalHotKeyPortal",
+            "Hotkeys work only while Blotwick has the focus: the desktop refused them.");
     case Why::Cancelled:
-        reason = QStringLiteral("their binding was cancelled.");
-        break;
+        return QCoreApplication::translate(
+            "GlobalHotKeyPortal",
+            "Hotkeys work only while Blotwick has the focus: their binding was cancelled.");
     case Why::NoAnswer:
-        reason = QStringLiteral("the desktop did not answer.");
-        break;
+        return QCoreApplication::translate(
+            "GlobalHotKeyPortal",
+            "Hotkeys work only while Blotwick has the focus: the desktop did not answer.");
     case Why::Closed:
-        reason = QStringLiteral("the desktop ended their session.");
-        break;
+        return QCoreApplication::translate(
+            "GlobalHotKeyPortal",
+            "Hotkeys work only while Blotwick has the focus: the desktop ended their session.");
     }
-    return QStringLiteral("Hotkeys work only while Blotwick has the focus: ") + reason;
+    return {};
 }
 
 // No one serves the portal's name.
@@ -91,10 +97,12 @@ void tell(const QString &text) {
 QString settingsPlace() {
     const QStringList desktops = qEnvironmentVariable("XDG_CURRENT_DESKTOP").split(u':');
     if (desktops.contains(QLatin1String("KDE"), Qt::CaseInsensitive))
-        return QStringLiteral("System Settings > Shortcuts");
+        //: The place in KDE Plasma's System Settings, as Plasma names it in this language.
+        return QCoreApplication::translate("GlobalHotKeyPortal", "System Settings > Shortcuts");
     if (desktops.contains(QLatin1String("GNOME"), Qt::CaseInsensitive))
-        return QStringLiteral("Settings > Apps > Blotwick");
-    return QStringLiteral("the desktop's keyboard settings");
+        //: The place in GNOME's Settings, as GNOME names it in this language.
+        return QCoreApplication::translate("GlobalHotKeyPortal", "Settings > Apps > Blotwick");
+    return QCoreApplication::translate("GlobalHotKeyPortal", "the desktop's keyboard settings");
 }
 
 QString folderHash(const QString &programFolder) {
@@ -711,8 +719,9 @@ void PortalBackend::tellTriggers() {
             sameTrigger(described->second, slot.registration.request.virtualKey,
                         slot.registration.request.modifiers))
             continue;
-        const QString keys =
-            described->second.isEmpty() ? QStringLiteral("no key") : inProgramWords(described->second);
+        const QString keys = described->second.isEmpty()
+                                 ? QCoreApplication::translate("GlobalHotKeyPortal", "no key")
+                                 : inProgramWords(described->second);
         differing << slot.id + u' ' + keys;
         technical << QStringLiteral("%1 to %2 (asked for %3)").arg(described->second, slot.id, slot.trigger);
     }
@@ -726,7 +735,10 @@ void PortalBackend::tellTriggers() {
     // A hotkey that went to the key grabs matters more: that line stays.
     if (m_fallbackLimitation.isEmpty())
         m_limitation.setText(
-            QStringLiteral("Desktop keys: %1 (set in %2).").arg(differing.join(QStringLiteral(", ")), where));
+            //: %1 lists the hotkeys the desktop bound to other keys ("show Ctrl+Alt+M"), %2 is where they are
+            //: set.
+            QCoreApplication::translate("GlobalHotKeyPortal", "Desktop keys: %1 (set in %2).")
+                .arg(differing.join(QStringLiteral(", ")), where));
 }
 
 void PortalBackend::closeSession() {

@@ -4,6 +4,7 @@
 #include "platform/core/WholeFile.h"
 #include "platform/desktop/StartUpEntry.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -28,7 +29,9 @@ QString StartUpEntry::location() const {
 
 void StartUpEntry::enable() const {
     const QString path = location();
-    const auto refused = [&] { return Error(QStringLiteral("Unable to write to %1").arg(path)); };
+    const auto refused = [&] {
+        return Error(QCoreApplication::translate("StartUpEntry", "Unable to write to %1").arg(path));
+    };
 
     if (!QDir().mkpath(QFileInfo(path).absolutePath()))
         throw refused();
@@ -50,5 +53,5 @@ void StartUpEntry::disable() const {
     if (!info.exists() && !info.isSymLink())
         return;
     if (!QFile::remove(path))
-        throw Error(QStringLiteral("Unable to delete %1").arg(path));
+        throw Error(QCoreApplication::translate("StartUpEntry", "Unable to delete %1").arg(path));
 }
