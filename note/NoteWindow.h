@@ -12,6 +12,8 @@
 #include <memory>
 
 class NoteArea;
+class QAction;
+class QKeySequence;
 class QFileDialog;
 class QMenu;
 class QTimer;
@@ -48,12 +50,13 @@ public:
     // The text the note area holds on a first start.
     static QString startUpText();
 
-    // The commands, each the one place that every way to reach it triggers.
-    void hideAndSave(); // Minimize, Esc, the hide hotkey: into the tray, then the note is saved
+    // The commands. Each has its action (see createCommands()), which its link, its menu items, its keys
+    // and its hotkey trigger.
+    void hideAndSave(); // into the tray, then the note is saved
     void copyNote();
     void pasteNote();
     void askToClearNote();
-    void showNote(); // the tray icon's click, the show hotkey, a second start
+    void showNote();
     void saveNoteAs();
     void quit();
     void openOptions();
@@ -87,9 +90,13 @@ protected:
 private:
     // The steps of construction, in their order.
     void paintDesignColours();
+    void createCommands();
+    QAction *addCommand(const QString &caption, const char *name, void (NoteWindow::*run)(),
+                        const QKeySequence &keys = {});
     void setUpNoteArea();
     void createTrayIcon();
-    void addTrayCommands(QMenu *menu, bool separator);
+    void addTrayMenuItems();
+    void addContextMenuItems(QMenu *menu);
     void createTimers();
     void createHotKeys(std::shared_ptr<GlobalHotKey::Backend> backend);
     void connectEnds();
@@ -117,6 +124,17 @@ private:
     OptionsDialog *m_options = nullptr;
     AboutDialog *m_about = nullptr;
     ClearNoteDialog *m_clearNoteDialog = nullptr;
+
+    // The commands.
+    QAction *m_hideAction = nullptr;
+    QAction *m_copyAction = nullptr;
+    QAction *m_pasteAction = nullptr;
+    QAction *m_clearAction = nullptr;
+    QAction *m_showAction = nullptr;
+    QAction *m_saveAsAction = nullptr;
+    QAction *m_quitAction = nullptr;
+    QAction *m_optionsAction = nullptr;
+    QAction *m_aboutAction = nullptr;
 
     TrayIcon *m_tray = nullptr;
     QMenu *m_trayMenu = nullptr;

@@ -117,6 +117,8 @@ private slots:
     void altKeysOpenOptionsAndAbout_data();
     void altKeysOpenOptionsAndAbout();
     void contextMenuOffersTheTrayCommands();
+    void everyWayToACommandTriggersItsAction_data();
+    void everyWayToACommandTriggersItsAction();
     void screenReaderSeesLinksNoteAndWindow();
     void screenReaderActionRunsTheLink_data();
     void screenReaderActionRunsTheLink();
@@ -488,8 +490,8 @@ void NoteWindowTest::menuItems() {
     QCOMPARE(menu->objectName(), QStringLiteral("trayMenu"));
     const QList<QAction *> actions = menu->actions();
     QCOMPARE(actions.size(), 5);
-    const QStringList names = {"saveAsAction", "trayMenuSeparator", "quitAction", "optionsAction",
-                               "aboutAction"};
+    const QStringList names = {"saveAsTrayItem", "trayMenuSeparator", "quitTrayItem", "optionsTrayItem",
+                               "aboutTrayItem"};
     const QStringList texts = {"Save as...", "", "Exit", "Options", "About"};
     const QStringList shortcuts = {"", "", "Alt+F4", "Alt+O", "Alt+A"};
     for (int i = 0; i < actions.size(); ++i) {
@@ -497,7 +499,7 @@ void NoteWindowTest::menuItems() {
         QCOMPARE(actions.at(i)->text(), texts.at(i));
         QCOMPARE(actions.at(i)->shortcut().toString(), shortcuts.at(i));
         // The keys only show; they run nothing.
-        if (!shortcuts.at(i).isEmpty())
+        if (!actions.at(i)->isSeparator())
             QVERIFY(qobject_cast<TrayMenuItem *>(actions.at(i)));
     }
     QVERIFY(actions.at(1)->isSeparator());
@@ -998,6 +1000,11 @@ void NoteWindowTest::contextMenuOffersTheTrayCommands() {
     const int separator = texts.lastIndexOf(QStringLiteral("-"));
     QVERIFY(separator > 0);
     QCOMPARE(texts.mid(separator + 1), (QStringList{"Save as...", "Exit", "Options", "About"}));
+    // The keys are written as the editing items write theirs: after a tab, in the shortcut column.
+    QStringList keys;
+    for (const QAction *item : menu->actions().mid(separator + 1))
+        keys << item->text().section(u'\t', 1);
+    QCOMPARE(keys, (QStringList{"", "Alt+F4", "Alt+O", "Alt+A"}));
     QVERIFY(texts.contains(QStringLiteral("&Undo")) || texts.contains(QStringLiteral("Undo")));
     QVERIFY(texts.contains(QStringLiteral("Select All")) || texts.contains(QStringLiteral("Select &All")));
 
@@ -1007,6 +1014,73 @@ void NoteWindowTest::contextMenuOffersTheTrayCommands() {
     menu->close();
     QTRY_VERIFY(!visibleMenu());
     QVERIFY(p.child<QMenu>("trayMenu")->actions().size() == 5);
+}
+
+void NoteWindowTest::everyWayToACommandTriggersItsAction_data() {
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QString>("way");
+    QTest::addColumn<QString>("which");
+    QTest::newRow("Minimize link") << "hideAction" << "link" << "minimizeLink";
+    QTest::newRow("Esc") << "hideAction" << "key" << "Esc";
+    QTest::newRow("hide hotkey") << "hideAction" << "hotkey" << "hideHotKey";
+    QTest::newRow("Copy link") << "copyAction" << "link" << "copyLink";
+    QTest::newRow("Paste link") << "pasteAction" << "link" << "pasteLink";
+    QTest::newRow("Delete link") << "clearAction" << "link" << "deleteLink";
+    QTest::newRow("tray icon") << "showAction" << "tray" << "";
+    QTest::newRow("show hotkey") << "showAction" << "hotkey" << "showHotKey";
+    QTest::newRow("Options in the tray menu") << "optionsAction" << "tray menu" << "Options";
+    QTest::newRow("Options in the context menu") << "optionsAction" << "context menu" << "Options";
+    QTest::newRow("Alt+O") << "optionsAction" << "key" << "Alt+O";
+    QTest::newRow("About in the tray menu") << "aboutAction" << "tray menu" << "About";
+    QTest::newRow("About in the context menu") << "aboutAction" << "context menu" << "About";
+    QTest::newRow("Alt+A") << "aboutAction" << "key" << "Alt+A";
+    QTest::newRow("Exit in the tray menu") << "quitAction" << "tray menu" << "Exit";
+    QTest::newRow("Exit in the context menu") << "quitAction" << "context menu" << "Exit";
+}
+
+// Each command has one action; its link, menu items, keys and hotkey all go through it.
+void NoteWindowTest::everyWayToACommandTriggersItsAction() {
+    QFETCH(QString, action);
+    QFETCH(QString, way);
+    QFETCH(QString, which);
+    Program p;
+    startWithNote(p);
+    auto *command = p.child<QAction>(qPrintable(action));
+    QVERIFY(command);
+    QSignalSpy triggered(command, &QAction::triggered);
+    const auto itemOf = [](QMenu *menu, const QString &caption) -> QAction * {
+        for (QAction *item : menu->actions()) {
+            if (item->text().section(u'\t', 0, 0) == caption)
+                return item;
+        }
+        return nullptr;
+    };
+    if (way == "link") {
+        clickLabel(p.child<QLabel>(qPrintable(which)));
+    } else if (way == "key") {
+        const QKeyCombination keys = QKeySequence::fromString(which)[0];
+        QTest::keyClick(QApplication::focusWidget(), keys.key(), keys.keyboardModifiers());
+    } else if (way == "hotkey") {
+        emit p.child<GlobalHotKey>(qPrintable(which))->hotKey();
+    } else if (way == "tray") {
+        emit p.child<TrayIcon>("trayIcon")->click();
+    } else if (way == "tray menu") {
+        QAction *item = itemOf(p.child<QMenu>("trayMenu"), which);
+        QVERIFY(item);
+        item->trigger();
+    } else {
+        const QPoint at = p.noteEdit()->cursorRect().center();
+        QContextMenuEvent request(QContextMenuEvent::Keyboard, at, p.noteEdit()->mapToGlobal(at));
+        QApplication::sendEvent(p.noteEdit(), &request);
+        auto *menu = qobject_cast<QMenu *>(visibleMenu());
+        QVERIFY(menu);
+        QAction *item = itemOf(menu, which);
+        QVERIFY(item);
+        item->trigger();
+        menu->close();
+    }
+    QCOMPARE(triggered.size(), 1);
+    QVERIFY(p.errors.isEmpty());
 }
 
 // What a screen reader reads: the links as links with their captions and hints, the note area's name,
