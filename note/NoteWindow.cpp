@@ -241,10 +241,6 @@ void NoteWindow::setWindows(OptionsDialog *options, AboutDialog *about, ClearNot
     m_options = options;
     m_about = about;
     m_clearNoteDialog = clearNoteDialog;
-    // The options' OK ends this instance the way every ending goes.
-    if (m_options)
-        m_options->setRestarter(
-            [this](const std::function<void()> &startSuccessor) { restart(startSuccessor); });
 }
 
 NoteArea *NoteWindow::noteArea() const {
@@ -524,15 +520,9 @@ void NoteWindow::noteAutosaved(quint64 revision, bool written) {
 
 // ---- ending ----
 //
-// Every ending goes through end(), which takes its steps in this order:
-//   1. the worker's autosave or count in hand is done;
-//   2. the note is saved; where that fails, the error is shown and the program runs on;
-//   3. the hotkeys are released (the last one closes the desktop portal's session), so that a new
-//      instance finds the combinations free instead of racing this one's way out;
-//   4. for the options' OK, the new instance is started: its starter hands the folder's claim over
-//      first, and takes it back when the start fails; then the hotkeys are taken back too, and the
-//      program runs on;
-//   5. the run loop ends, or never starts when it has not yet; main gives up the claim last.
+// Every ending goes through end(), in the order written there; the options' OK goes through the
+// application object's restart(), which takes the same steps with the settings and the new instance
+// between them.
 //
 // Which request arrives how:
 //   request                                        arrives as                          goes to
@@ -541,28 +531,32 @@ void NoteWindow::noteAutosaved(quint64 revision, bool written) {
 //   SIGTERM, SIGINT, SIGHUP                        Application::terminationRequested   endRequested
 //   the session manager's "die"                    Qt's quit event, then the same      endRequested
 //   the session manager's "save yourself"          Application::sessionSaveRequested   a save only
-//   the options' OK                                OptionsDialog::applyAndRestart      restart
-//   the X server gone (Qt calls exit())            main's atexit handler               endAbruptly:
-//                                                                                      steps 1 and 2
+//   the options' OK                                OptionsDialog::applyAndRestart      BlotwickApp::restart
+//   the X server gone (Qt calls exit())            BlotwickApp's exit handler          endAbruptly:
+//                                                                                      the save only
 
-void NoteWindow::end(const std::function<void()> &startSuccessor) {
+void NoteWindow::end() {
     if (app()->isEnding())
         return; // a second request while the first one ends the program
+    // Where the note cannot be saved, the error is shown and the program runs on.
+    saveBeforeEnding();
+    // The last one closes the desktop portal's session.
+    releaseHotKeys();
+    finishEnding();
+}
+
+void NoteWindow::saveBeforeEnding() {
+    // The worker's autosave or count in hand is done first.
     m_saver->wait();
     saveNote(dataPath());
-    releaseHotKeys();
-    if (startSuccessor) {
-        try {
-            startSuccessor();
-        } catch (...) {
-            takeHotKeysBack();
-            throw;
-        }
-    }
+}
+
+void NoteWindow::finishEnding() {
     // The last save has been written; nothing may follow it.
     m_ending = true;
     m_autosavePause->stop();
     m_autosaveLongest->stop();
+    // The run loop ends, or never starts when it has not yet; the folder's claim goes last.
     app()->terminate();
 }
 
@@ -579,11 +573,7 @@ void NoteWindow::takeHotKeysBack() {
 
 void NoteWindow::endRequested() {
     // Typed text is never dropped: a failed save keeps the program running.
-    app()->guard([&] { end({}); });
-}
-
-void NoteWindow::restart(const std::function<void()> &startSuccessor) {
-    end(startSuccessor);
+    app()->guard([&] { end(); });
 }
 
 void NoteWindow::endAbruptly() noexcept {

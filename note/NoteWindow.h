@@ -68,10 +68,14 @@ public:
     // Endings (see the table in NoteWindow.cpp). A request to end (Exit, the window's close, a signal,
     // the session's "die"): save first; when the save fails, say so and keep running.
     void endRequested();
-    // The options' OK: ends this instance as endRequested() does, with `startSuccessor` run once this
-    // one has let go of what the new instance takes. When it throws, the hotkeys are taken back, the
-    // program runs on, and the Error goes on to the caller.
-    void restart(const std::function<void()> &startSuccessor);
+    // The steps of an ending, for the options' OK, which puts the settings and the new instance between
+    // them. The note is saved (an Error when it cannot be); the hotkeys are let go of, so that a new
+    // instance finds them free, and taken back when it could not be started; the end is final: the run
+    // loop ends and nothing is saved after it.
+    void saveBeforeEnding();
+    void releaseHotKeys();
+    void takeHotKeysBack();
+    void finishEnding();
     // The display is gone and the process is exiting: saves what it can; a failure is dropped.
     void endAbruptly() noexcept;
     // The session manager's "save yourself": saves, and the program runs on.
@@ -109,9 +113,7 @@ private:
     void autosave();
 
     // The one way the program ends, in the order written there.
-    void end(const std::function<void()> &startSuccessor);
-    void releaseHotKeys();
-    void takeHotKeysBack();
+    void end();
 
     void placeWindow();
     // The note as a save, an autosave or the hint's count takes it.

@@ -9,7 +9,9 @@
 #include "platform/desktop/Application.h"
 #include "platform/desktop/GlobalHotKey.h"
 #include "platform/desktop/NoteArea.h"
+#include "platform/desktop/SingleInstance.h"
 #include "platform/desktop/TrayIcon.h"
+#include "platform/desktop/WindowPlacement.h"
 
 #include "FileSystemFixtures.h"
 #include "ModalAnswer.h"
@@ -47,7 +49,7 @@ void startWithNote(Program &p) {
     writeFile(p.settingsPath(), "[settings]\r\nminimize=0\r\n");
     writeFile(p.dataPath(), "abc");
     p.start();
-    QVERIFY(QTest::qWaitForWindowActive(p.noteWindow.get()));
+    QVERIFY(QTest::qWaitForWindowActive(p.noteWindow));
     p.noteEdit()->setFocus();
     p.noteEdit()->moveCursor(QTextCursor::End);
     QTRY_COMPARE(QApplication::focusWidget(), p.noteEdit());
@@ -117,6 +119,8 @@ private slots:
     void altKeysOpenOptionsAndAbout_data();
     void altKeysOpenOptionsAndAbout();
     void contextMenuOffersTheTrayCommands();
+    void okWithRefusedNoteSaveKeepsTheOldSettings();
+    void okEndsWhenTheFolderCannotBeTakenBack();
     void everyWayToACommandTriggersItsAction_data();
     void everyWayToACommandTriggersItsAction();
     void screenReaderSeesLinksNoteAndWindow();
@@ -292,7 +296,7 @@ void NoteWindowTest::deleteAsksFirst() {
     writeFile(p.settingsPath(), "[settings]\r\nminimize=0\r\n");
     writeFile(p.dataPath(), "keep me");
     p.start();
-    ClearNoteDialog *ask = p.clearNoteDialog.get();
+    ClearNoteDialog *ask = p.clearNoteDialog;
     QCOMPARE(ask->windowTitle(), QStringLiteral("Blotwick"));
     QCOMPARE(ask->size(), QSize(303, 92));
 
@@ -354,7 +358,7 @@ void NoteWindowTest::deleteAnswersNoAtEveryOpening() {
     Program p;
     writeFile(p.settingsPath(), "[settings]\r\nminimize=0\r\n");
     p.start();
-    ClearNoteDialog *ask = p.clearNoteDialog.get();
+    ClearNoteDialog *ask = p.clearNoteDialog;
     auto *yes = ask->findChild<QPushButton *>(QStringLiteral("yesButton"));
     auto *no = ask->findChild<QPushButton *>(QStringLiteral("noButton"));
     QVERIFY(yes && no);
@@ -373,7 +377,7 @@ void NoteWindowTest::deleteAnswersNoAtEveryOpening() {
 
     p.noteEdit()->setText(QStringLiteral("keep me"));
     p.noteWindow->activateWindow();
-    QTRY_COMPARE(QApplication::activeWindow(), p.noteWindow.get());
+    QTRY_COMPARE(QApplication::activeWindow(), p.noteWindow);
     clickLabel(p.child<QLabel>("deleteLink"));
     QTRY_COMPARE(QApplication::activeWindow(), ask);
     QCOMPARE(QApplication::focusWidget(), no);
@@ -389,7 +393,7 @@ void NoteWindowTest::deleteWhileAskingOnlyBringsItForward() {
     writeFile(p.settingsPath(), "[settings]\r\nminimize=0\r\n");
     writeFile(p.dataPath(), "keep me");
     p.start();
-    ClearNoteDialog *ask = p.clearNoteDialog.get();
+    ClearNoteDialog *ask = p.clearNoteDialog;
     clickLabel(p.child<QLabel>("deleteLink"));
     QTRY_COMPARE(QApplication::activeWindow(), ask);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -397,7 +401,7 @@ void NoteWindowTest::deleteWhileAskingOnlyBringsItForward() {
     QCOMPARE(QApplication::focusWidget(), yes);
 
     p.noteWindow->activateWindow();
-    QTRY_COMPARE(QApplication::activeWindow(), p.noteWindow.get());
+    QTRY_COMPARE(QApplication::activeWindow(), p.noteWindow);
     clickLabel(p.child<QLabel>("deleteLink"));
     QTRY_COMPARE(QApplication::activeWindow(), ask);
     QCOMPARE(QApplication::focusWidget(), yes);
@@ -740,7 +744,7 @@ void NoteWindowTest::okReleasesTheHotKeysBeforeTheStart() {
     QTest::keyClicks(p.noteEdit(), QStringLiteral("typed"));
     std::size_t heldAtStart = 99;
     QByteArray noteAtStart;
-    p.options->setProgramStarter([&](const QString &) {
+    p.blotwick.setProgramStarter([&](const QString &) {
         heldAtStart = p.hotKeys->live.size();
         noteAtStart = readAll(p.dataPath());
         return startSucceeds;
@@ -762,6 +766,55 @@ void NoteWindowTest::okReleasesTheHotKeysBeforeTheStart() {
         auto *hide = p.child<GlobalHotKey>("hideHotKey");
         QVERIFY(show->isRegistered() && hide->isRegistered());
     }
+}
+
+// The options' OK saves the note before anything else: a note that cannot be saved leaves the settings
+// on disk as this instance read them, the options window open, and the program running.
+void NoteWindowTest::okWithRefusedNoteSaveKeepsTheOldSettings() {
+    Program p;
+    const QByteArray settings =
+        "[settings]\r\nminimize=0\r\nhot1a=1\r\nhot1=49230\r\nhot2a=1\r\nhot2=120\r\n";
+    writeFile(p.settingsPath(), settings);
+    p.start();
+    QVERIFY(QDir(p.folder).mkdir(QStringLiteral("data.bwk"))); // cannot be written as a file
+    showDialogWindow(p.options);
+    p.options->findChild<QCheckBox *>(QStringLiteral("minimizeOnStartCheckBox"))->setChecked(true);
+    QTest::mouseClick(p.options->findChild<QPushButton *>(QStringLiteral("okButton")), Qt::LeftButton);
+
+    QCOMPARE(p.errors.size(), 1);
+    QVERIFY2(p.errors.at(0).startsWith(QStringLiteral("Cannot create file \"%1\". ").arg(p.dataPath())),
+             qPrintable(p.errors.at(0)));
+    QCOMPARE(readAll(p.settingsPath()), settings);
+    QVERIFY(p.options->isVisible());
+    QCOMPARE(p.started, 0);
+    QVERIFY(!p.terminated);
+    QCOMPARE(p.hotKeys->live.size(), 2u);
+}
+
+// When the new instance cannot be started and another start took the folder meanwhile, this one cannot
+// run on beside it: it ends, with the note saved.
+void NoteWindowTest::okEndsWhenTheFolderCannotBeTakenBack() {
+    Program p;
+    writeFile(p.settingsPath(), "[settings]\r\nminimize=0\r\n");
+    QCOMPARE(p.blotwick.instance().claim(), SingleInstance::Claim::Taken);
+    p.start();
+    p.noteEdit()->selectAll();
+    QTest::keyClicks(p.noteEdit(), QStringLiteral("typed"));
+    SingleInstance other(p.folder);
+    SingleInstance::Claim otherClaim = SingleInstance::Claim::Failed;
+    p.blotwick.setProgramStarter([&](const QString &) {
+        // Another start of the same folder comes in the moment the claim is free.
+        otherClaim = other.claim();
+        return false;
+    });
+    p.options->applyAndRestart();
+
+    QCOMPARE(otherClaim, SingleInstance::Claim::Taken);
+    QCOMPARE(p.errors.size(), 1);
+    QVERIFY(p.errors.at(0).startsWith(QStringLiteral("Unable to start ")));
+    QVERIFY(p.terminated);
+    QCOMPARE(readAll(p.dataPath()), QByteArray("typed"));
+    QVERIFY(other.isClaimed());
 }
 
 void NoteWindowTest::hotKeysConfiguredFromSettings() {
@@ -924,7 +977,7 @@ void NoteWindowTest::escapeFromALinkMinimisesAndTheNoteHasTheFocusAgain() {
     QCOMPARE(readAll(p.dataPath()), QByteArray("abc\r\nd"));
 
     p.noteWindow->showNote();
-    QVERIFY(QTest::qWaitForWindowActive(p.noteWindow.get()));
+    QVERIFY(QTest::qWaitForWindowActive(p.noteWindow));
     QTRY_COMPARE(focusName(), QStringLiteral("noteEdit"));
 }
 
@@ -940,14 +993,14 @@ void NoteWindowTest::lateActivationOfTheHiddenNoteLeavesTheFocusInTheNote() {
     // ignores it); deprecated since Qt 6.5, it is the window manager's late activation here.
     QT_WARNING_PUSH
     QT_WARNING_DISABLE_DEPRECATED
-    QApplication::setActiveWindow(p.noteWindow.get());
+    QApplication::setActiveWindow(p.noteWindow);
     QT_WARNING_POP
     QVERIFY2(p.noteWindow->focusWidget() != p.noteEdit(),
              "the late activation no longer takes the focus off the note");
 
     p.noteWindow->show();
     p.noteWindow->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(p.noteWindow.get()));
+    QVERIFY(QTest::qWaitForWindowActive(p.noteWindow));
     QTRY_COMPARE(focusName(), QStringLiteral("noteEdit"));
     QTest::keyClicks(QApplication::focusWidget(), QStringLiteral(" d"));
     QCOMPARE(p.note(), QStringLiteral("abc d"));
@@ -1109,7 +1162,7 @@ void NoteWindowTest::screenReaderSeesLinksNoteAndWindow() {
     QAccessibleInterface *note = QAccessible::queryAccessibleInterface(p.noteEdit());
     QCOMPARE(note->text(QAccessible::Name), QStringLiteral("Note"));
     QCOMPARE(note->role(), QAccessible::EditableText);
-    QAccessibleInterface *window = QAccessible::queryAccessibleInterface(p.noteWindow.get());
+    QAccessibleInterface *window = QAccessible::queryAccessibleInterface(p.noteWindow);
     QCOMPARE(window->role(), QAccessible::Window);
     QCOMPARE(window->text(QAccessible::Name), QStringLiteral("Blotwick"));
 }

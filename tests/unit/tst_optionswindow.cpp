@@ -68,6 +68,7 @@ struct Options {
     std::unique_ptr<OptionsDialog> form;
     QStringList started;
     bool startSucceeds = true;
+    std::function<bool(const QString &program)> startProgram;
     int terminated = 0;
     // What the homes and files looked like when the window hid.
     std::function<void()> onHide;
@@ -77,14 +78,18 @@ struct Options {
         application.setErrorSink([this](const QString &text) { errors << text; });
         QObject::connect(&application, &Application::terminating, [this] { ++terminated; });
         form = std::make_unique<OptionsDialog>(&memo, folder);
-        form->setProgramStarter([this](const QString &program) {
+        startProgram = [this](const QString &program) {
             started << program;
             return startSucceeds;
-        });
-        // As the note window ends the program: the note saved first, then the new instance started.
-        form->setRestarter([this](const std::function<void()> &start) {
+        };
+        // As the program's restart goes: the note saved first, then the settings, then the new instance.
+        form->setRestarter([this] {
             writeNoteFile(dataPath(), memo.text(), NoteEncoding());
-            start();
+            form->saveSettings();
+            form->hide();
+            const QString program = QCoreApplication::applicationFilePath();
+            if (!startProgram(program))
+                throw Error(QStringLiteral("Unable to start %1").arg(program));
             application.terminate();
         });
     }
@@ -145,9 +150,9 @@ private slots:
     void tabOrder();
     void homesStartEmpty();
     void settingsGoIntoTheirHomesAndBack();
-    void okSavesSettingsThenNoteThenRestarts();
+    void okSavesNoteThenSettingsThenRestarts();
     void okWithRefusedSettingsWriteStaysOpen();
-    void okWithRefusedNoteSaveHasHiddenTheWindow();
+    void okWithRefusedNoteSaveChangesNothing();
     void okWithoutANewInstanceKeepsRunning();
     void closeButtonOnlyHides();
     void enterPressesOk_data();
@@ -305,7 +310,7 @@ void OptionsDialogTest::settingsGoIntoTheirHomesAndBack() {
     QCOMPARE(o.form->takeSettings().background, TColor(0x123456));
 }
 
-void OptionsDialogTest::okSavesSettingsThenNoteThenRestarts() {
+void OptionsDialogTest::okSavesNoteThenSettingsThenRestarts() {
     Options o;
     Settings s = sampleSettings();
     s.font.face = QStringLiteral("Courier New"); // blanks are written as they are
@@ -333,13 +338,13 @@ void OptionsDialogTest::okSavesSettingsThenNoteThenRestarts() {
     QByteArray noteAtStart;
     bool visibleAtStart = true;
     int terminatedAtStart = -1;
-    o.form->setProgramStarter([&](const QString &program) {
+    o.startProgram = [&](const QString &program) {
         noteAtStart = readAll(o.dataPath());
         visibleAtStart = o.form->isVisible();
         terminatedAtStart = o.terminated;
         o.started << program;
         return true;
-    });
+    };
 
     o.click("okButton");
 
@@ -359,7 +364,7 @@ void OptionsDialogTest::okSavesSettingsThenNoteThenRestarts() {
                                     "hot2=120",
                                 }));
     QVERIFY(settingsBeforeHide);
-    QVERIFY(!noteBeforeHide);
+    QVERIFY(noteBeforeHide);
     QCOMPARE(readAll(o.dataPath()), QByteArray("first line\r\nsecond line"));
     QCOMPARE(noteAtStart, QByteArray("first line\r\nsecond line"));
     QVERIFY(!visibleAtStart);
@@ -382,7 +387,7 @@ void OptionsDialogTest::okWithRefusedSettingsWriteStaysOpen() {
     QCOMPARE(o.terminated, 0);
 }
 
-void OptionsDialogTest::okWithRefusedNoteSaveHasHiddenTheWindow() {
+void OptionsDialogTest::okWithRefusedNoteSaveChangesNothing() {
     Options o;
     QVERIFY(QDir(o.folder).mkdir(QStringLiteral("data.bwk")));
     o.show();
@@ -390,8 +395,8 @@ void OptionsDialogTest::okWithRefusedNoteSaveHasHiddenTheWindow() {
     QCOMPARE(o.errors.size(), 1);
     QVERIFY2(o.errors.at(0).startsWith(QStringLiteral("Cannot create file \"%1\". ").arg(o.dataPath())),
              qPrintable(o.errors.at(0)));
-    QVERIFY(o.settingsLines().contains(QStringLiteral("hot2=0")));
-    QVERIFY(!o.form->isVisible());
+    QVERIFY(!QFile::exists(o.settingsPath()));
+    QVERIFY(o.form->isVisible());
     QVERIFY(o.started.isEmpty());
     QCOMPARE(o.terminated, 0);
 }
