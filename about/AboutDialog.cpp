@@ -7,6 +7,7 @@
 #include "platform/desktop/DesignFonts.h"
 #include "platform/desktop/WindowPlacement.h"
 
+#include <QCoreApplication>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QTimer>
@@ -33,6 +34,7 @@ AboutDialog::AboutDialog(QWidget *parent, QString updateHost)
     , m_updateHost(updateHost.isEmpty() ? QStringLiteral(BLOTWICK_UPDATE_HOST) : std::move(updateHost))
     , m_updateCheck(new HttpClient(this)) {
     ui->setupUi(this);
+    ui->versionLabel->setText(QStringLiteral("Version %1").arg(QCoreApplication::applicationVersion()));
     m_updateCheck->setObjectName(QStringLiteral("updateCheck"));
     QPalette buttonFace = palette();
     buttonFace.setColor(QPalette::Window, buttonFace.color(QPalette::Button));

@@ -178,6 +178,7 @@ private slots:
     void showsAnswer();
     void sendsRequest();
     void waitingBlocksNothing();
+    void versionIsTheProgramsVersion();
     void failures_data();
     void failures();
     void refusedConnection();
@@ -207,6 +208,17 @@ private:
 // As the program does at start, so the texts are measured in the faces it draws with.
 void AboutDialogTest::initTestCase() {
     provideWindowsFonts();
+    // As the program sets it from the project's version.
+    QCoreApplication::setApplicationVersion(QStringLiteral(BLOTWICK_VERSION));
+}
+
+// The version shown is the program's own, not a text of the window's.
+void AboutDialogTest::versionIsTheProgramsVersion() {
+    QCoreApplication::setApplicationVersion(QStringLiteral("2.3.4"));
+    const AboutDialog other;
+    QCoreApplication::setApplicationVersion(QStringLiteral(BLOTWICK_VERSION));
+    QCOMPARE(other.findChild<QLabel *>(QStringLiteral("versionLabel"))->text(),
+             QStringLiteral("Version 2.3.4"));
 }
 
 void AboutDialogTest::init() {
