@@ -27,6 +27,7 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QScreen>
+#include <QStyleHints>
 #include <QTimer>
 
 namespace {
@@ -163,11 +164,12 @@ void NoteWindow::addTrayMenuItems() {
     addItem(m_aboutAction);
 }
 
-// After the note area's own editing items, and written as those are: the keys after a tab.
+// After the note area's own editing items, and written as those are: the keys after a tab, where the
+// desktop shows keys in context menus.
 void NoteWindow::addContextMenuItems(QMenu *menu) {
     for (QAction *command : {m_saveAsAction, m_quitAction, m_optionsAction, m_aboutAction}) {
         QString caption = command->text();
-        if (!command->shortcut().isEmpty())
+        if (!command->shortcut().isEmpty() && QGuiApplication::styleHints()->showShortcutsInContextMenus())
             caption += u'\t' + command->shortcut().toString(QKeySequence::NativeText);
         QAction *item = menu->addAction(caption);
         connect(item, &QAction::triggered, command, &QAction::trigger);

@@ -1057,7 +1057,10 @@ void NoteWindowTest::contextMenuOffersTheTrayCommands() {
     QStringList keys;
     for (const QAction *item : menu->actions().mid(separator + 1))
         keys << item->text().section(u'\t', 1);
-    QCOMPARE(keys, (QStringList{"", "Alt+F4", "Alt+O", "Alt+A"}));
+    if (QGuiApplication::styleHints()->showShortcutsInContextMenus())
+        QCOMPARE(keys, (QStringList{"", "Alt+F4", "Alt+O", "Alt+A"}));
+    else
+        QCOMPARE(keys, (QStringList{"", "", "", ""}));
     QVERIFY(texts.contains(QStringLiteral("&Undo")) || texts.contains(QStringLiteral("Undo")));
     QVERIFY(texts.contains(QStringLiteral("Select All")) || texts.contains(QStringLiteral("Select &All")));
 
