@@ -7,9 +7,10 @@
 #include "platform/desktop/DesignFonts.h"
 #include "platform/desktop/WindowPlacement.h"
 
+#include <QCoreApplication>
 #include <QMouseEvent>
 #include <QPushButton>
-#include <QThread>
+#include <QTimer>
 #include <QUrl>
 
 #include <utility>
@@ -33,6 +34,7 @@ AboutDialog::AboutDialog(QWidget *parent, QString updateHost)
     , m_updateHost(updateHost.isEmpty() ? QStringLiteral(BLOTWICK_UPDATE_HOST) : std::move(updateHost))
     , m_updateCheck(new HttpClient(this)) {
     ui->setupUi(this);
+    ui->versionLabel->setText(QStringLiteral("Version %1").arg(QCoreApplication::applicationVersion()));
     m_updateCheck->setObjectName(QStringLiteral("updateCheck"));
     QPalette buttonFace = palette();
     buttonFace.setColor(QPalette::Window, buttonFace.color(QPalette::Button));
@@ -44,6 +46,8 @@ AboutDialog::AboutDialog(QWidget *parent, QString updateHost)
 
     connect(ui->okButton, &QPushButton::clicked, this, &QWidget::hide);
     connect(ui->checkLink, &LinkLabel::clicked, this, &AboutDialog::checkForNewerVersion);
+    connect(m_updateCheck, &HttpClient::received, this, &AboutDialog::showLatestVersion);
+    connect(m_updateCheck, &HttpClient::failed, this, &AboutDialog::reportCheckFailure);
 }
 
 AboutDialog::~AboutDialog() = default;
@@ -52,19 +56,38 @@ void AboutDialog::setCheckTimeout(std::chrono::milliseconds timeout) {
     m_updateCheck->setTimeout(timeout);
 }
 
-// Nothing else in the program runs until this returns: the pause and the request block this thread (the
-// request itself is carried on the HTTP client's thread, bounded by its time-out). Input that arrives
-// meanwhile waits in the window system's queue and is handled afterwards, so a second press on "Check"
-// runs a second check after this one, never inside it.
 void AboutDialog::checkForNewerVersion() {
-    app()->guard([&] {
-        ui->updateStatusLabel->setText(tr("Please wait..."));
-        // Now, or the text would not be seen before the thread blocks.
-        repaint();
-        QThread::msleep(500);
-        const QByteArray body = m_updateCheck->get(versionFileUrl(m_updateHost));
-        ui->updateStatusLabel->setText(QString::fromLocal8Bit(body));
-    });
+    // A second "Check" while one waits starts nothing.
+    if (m_checking)
+        return;
+    m_checking = true;
+    ui->updateStatusLabel->setText(tr("Please wait..."));
+    // The pause the check has always made before it asks.
+    QTimer::singleShot(500, this, &AboutDialog::askUpdateServer);
+}
+
+void AboutDialog::askUpdateServer() {
+    bool asked = false;
+    app()->guard([&] { asked = m_updateCheck->get(versionFileUrl(m_updateHost)); });
+    if (!asked)
+        endCheck();
+}
+
+void AboutDialog::showLatestVersion(const QByteArray &body) {
+    ui->updateStatusLabel->setText(QString::fromLocal8Bit(body));
+    endCheck();
+}
+
+// The label keeps "Please wait...", as it has always done when the check failed.
+void AboutDialog::reportCheckFailure(const QString &error) {
+    m_checking = false;
+    app()->showError(error);
+    emit checkFinished();
+}
+
+void AboutDialog::endCheck() {
+    m_checking = false;
+    emit checkFinished();
 }
 
 bool AboutDialog::isBackground(const QPoint &pos) const {

@@ -24,8 +24,12 @@ public:
     // How long the check waits for the server before it gives up.
     void setCheckTimeout(std::chrono::milliseconds timeout);
 
-    // "Check": asks the update server for the latest version and shows its answer.
+    // "Check": asks the update server for the latest version and shows its answer, without waiting.
     void checkForNewerVersion();
+
+signals:
+    // The check is over: its answer is shown, or its failure has been reported.
+    void checkFinished();
 
 protected:
     void mousePressEvent(QMouseEvent *event) override;
@@ -33,9 +37,15 @@ protected:
 
 private:
     bool isBackground(const QPoint &pos) const;
+    void askUpdateServer();
+    void showLatestVersion(const QByteArray &body);
+    void reportCheckFailure(const QString &error);
+    void endCheck();
 
     std::unique_ptr<Ui::AboutDialog> ui;
     QString m_updateHost;
     HttpClient *m_updateCheck = nullptr;
     bool m_backgroundPressed = false;
+    // From "Check" until its answer or failure, the pause included.
+    bool m_checking = false;
 };

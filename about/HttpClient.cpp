@@ -1,28 +1,14 @@
 #include "HttpClient.h"
 
-#include "platform/core/Error.h"
-
-#include <QEventLoop>
 #include <QNetworkAccessManager>
 #include <QNetworkCookieJar>
 #include <QNetworkProxy>
 #include <QNetworkReply>
 #include <QNetworkRequest>
-#include <QTimer>
 
 #include <memory>
 
 namespace {
-
-struct Answer {
-    bool ok = false;
-    QByteArray body;
-    QString error;
-};
-
-Answer failure(QString text) {
-    return {false, {}, std::move(text)};
-}
 
 // Qt does not hand out the protocol version of the answer; its HTTP/1 client asks in HTTP/1.1.
 QString statusLine(const QNetworkReply &reply) {
@@ -39,88 +25,82 @@ QString timeoutText(const QUrl &url, std::chrono::milliseconds timeout) {
 
 } // namespace
 
-// Lives in the client's thread, with the network manager (and so the cookies) of the whole run.
-class HttpClient::Exchange : public QObject {
-public:
-    Answer fetch(const QUrl &url, std::chrono::milliseconds timeout) {
-        if (!m_manager) {
-            m_manager = new QNetworkAccessManager(this);
-            m_manager->setProxy(QNetworkProxy::NoProxy);
-            m_manager->setCookieJar(new QNetworkCookieJar(m_manager));
-            m_manager->setRedirectPolicy(QNetworkRequest::ManualRedirectPolicy);
-        }
-
-        QNetworkRequest request(url);
-        request.setRawHeader("Accept", "text/html, */*");
-        request.setRawHeader("User-Agent", "Mozilla/3.0 (compatible; Indy Library)");
-
-        const std::unique_ptr<QNetworkReply> reply(m_manager->get(request));
-        reply->setReadBufferSize(MaxBodySize);
-
-        QByteArray body;
-        bool cut = false;
-        bool timedOut = false;
-        QEventLoop loop;
-        QTimer timer;
-        timer.setSingleShot(true);
-        QObject::connect(&timer, &QTimer::timeout, &loop, [&] {
-            timedOut = true;
-            reply->abort();
-        });
-        QObject::connect(reply.get(), &QNetworkReply::readyRead, &loop, [&] {
-            body += reply->read(MaxBodySize - body.size());
-            if (body.size() >= MaxBodySize && !cut) {
-                // The rest is never read: a server sending without end must not fill the memory.
-                cut = true;
-                reply->abort();
-            }
-        });
-        QObject::connect(reply.get(), &QNetworkReply::finished, &loop, &QEventLoop::quit);
-        timer.start(timeout);
-        if (!reply->isFinished())
-            loop.exec();
-
-        if (timedOut)
-            return failure(timeoutText(url, timeout));
-        const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
-        if (status.isValid() && (status.toInt() < 200 || status.toInt() > 299))
-            return failure(statusLine(*reply));
-        if (!cut) {
-            if (reply->error() != QNetworkReply::NoError)
-                return failure(reply->errorString());
-            body += reply->read(MaxBodySize - body.size());
-        }
-        return {true, body, {}};
-    }
-
-private:
-    QNetworkAccessManager *m_manager = nullptr;
-};
-
 HttpClient::HttpClient(QObject *parent)
     : QObject(parent) {
-    m_thread.setObjectName(QStringLiteral("HttpClient"));
+    m_timer.setSingleShot(true);
+    connect(&m_timer, &QTimer::timeout, this, [this] {
+        if (!m_reply)
+            return;
+        m_timedOut = true;
+        m_reply->abort();
+    });
 }
 
 HttpClient::~HttpClient() {
-    m_thread.quit();
-    m_thread.wait();
+    if (m_reply) {
+        m_reply->disconnect(this);
+        m_reply->abort();
+    }
 }
 
-QByteArray HttpClient::get(const QUrl &url) {
-    // The thread starts with the first request, so a run that never asks the server never has it.
-    if (!m_exchange) {
-        m_exchange = new Exchange;
-        m_exchange->moveToThread(&m_thread);
-        connect(&m_thread, &QThread::finished, m_exchange, &QObject::deleteLater);
-        m_thread.start();
+bool HttpClient::get(const QUrl &url) {
+    if (isBusy())
+        return false;
+    // Made with the first request, so a run that never asks the server never has it.
+    if (!m_manager) {
+        m_manager = new QNetworkAccessManager(this);
+        m_manager->setProxy(QNetworkProxy::NoProxy);
+        m_manager->setCookieJar(new QNetworkCookieJar(m_manager));
+        m_manager->setRedirectPolicy(QNetworkRequest::ManualRedirectPolicy);
     }
 
-    Answer answer;
-    const auto timeout = m_timeout;
-    QMetaObject::invokeMethod(
-        m_exchange, [&] { answer = m_exchange->fetch(url, timeout); }, Qt::BlockingQueuedConnection);
-    if (!answer.ok)
-        throw Error(answer.error);
-    return answer.body;
+    QNetworkRequest request(url);
+    request.setRawHeader("Accept", "text/html, */*");
+    request.setRawHeader("User-Agent", "Mozilla/3.0 (compatible; Indy Library)");
+
+    m_url = url;
+    m_body.clear();
+    m_cut = false;
+    m_timedOut = false;
+    m_reply = m_manager->get(request);
+    m_reply->setReadBufferSize(MaxBodySize);
+    connect(m_reply, &QNetworkReply::readyRead, this, &HttpClient::readBody);
+    connect(m_reply, &QNetworkReply::finished, this, &HttpClient::finish);
+    m_timer.start(m_timeout);
+    return true;
+}
+
+void HttpClient::readBody() {
+    if (m_cut)
+        return;
+    m_body += m_reply->read(MaxBodySize - m_body.size());
+    if (m_body.size() >= MaxBodySize) {
+        // The rest is never read: a server sending without end must not fill the memory.
+        m_cut = true;
+        m_reply->abort();
+    }
+}
+
+void HttpClient::finish() {
+    m_timer.stop();
+    const std::unique_ptr<QNetworkReply, void (*)(QNetworkReply *)> reply(
+        m_reply.data(), [](QNetworkReply *r) { r->deleteLater(); });
+    m_reply.clear();
+    if (m_timedOut) {
+        emit failed(timeoutText(m_url, m_timeout));
+        return;
+    }
+    const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+    if (status.isValid() && (status.toInt() < 200 || status.toInt() > 299)) {
+        emit failed(statusLine(*reply));
+        return;
+    }
+    if (!m_cut) {
+        if (reply->error() != QNetworkReply::NoError) {
+            emit failed(reply->errorString());
+            return;
+        }
+        m_body += reply->read(MaxBodySize - m_body.size());
+    }
+    emit received(m_body);
 }

@@ -2,18 +2,17 @@
 
 #include <QByteArray>
 #include <QObject>
-#include <QThread>
+#include <QPointer>
+#include <QTimer>
 #include <QUrl>
 
 #include <chrono>
 
+class QNetworkAccessManager;
+class QNetworkReply;
+
 // The about window's HTTP client: one GET at a time, cookies kept for the run, never through a proxy,
-// no authentication, redirects not followed.
-//
-// get() blocks its caller until the answer is in, the way the check has always frozen the program
-// while it asks the server: the exchange itself runs on a thread of the client's own, so the caller's
-// thread processes nothing at all meanwhile (no timers, no hotkeys, no tray events, no input), and
-// its own time-out keeps a silent server from freezing the program for good.
+// no authentication, redirects not followed. The exchange runs on the event loop: nothing waits for it.
 class HttpClient : public QObject {
     Q_OBJECT
 
@@ -28,15 +27,29 @@ public:
     void setTimeout(std::chrono::milliseconds timeout) { m_timeout = timeout; }
     std::chrono::milliseconds timeout() const { return m_timeout; }
 
-    // The first MaxBodySize bytes of the answer's body. Throws Error with the client's text when the
-    // host cannot be reached, the time-out passes, or the server answers with a status other than 2xx
-    // (the text then being the status line, such as "HTTP/1.1 404 Not Found").
-    QByteArray get(const QUrl &url);
+    // Sends the request; its answer comes as received() or failed(). While one is under way, a second
+    // call sends nothing and returns false.
+    bool get(const QUrl &url);
+    bool isBusy() const { return !m_reply.isNull(); }
+
+signals:
+    // The first MaxBodySize bytes of the answer's body.
+    void received(const QByteArray &body);
+    // The client's text when the host cannot be reached, the time-out passes, or the server answers
+    // with a status other than 2xx (the text then being the status line, such as "HTTP/1.1 404 Not
+    // Found").
+    void failed(const QString &error);
 
 private:
-    class Exchange;
+    void readBody();
+    void finish();
 
-    QThread m_thread;
-    Exchange *m_exchange = nullptr; // lives in m_thread; deleted there when the thread finishes
+    QNetworkAccessManager *m_manager = nullptr;
+    QPointer<QNetworkReply> m_reply;
+    QUrl m_url;
+    QByteArray m_body;
+    bool m_cut = false;
+    bool m_timedOut = false;
+    QTimer m_timer;
     std::chrono::milliseconds m_timeout = DefaultTimeout;
 };

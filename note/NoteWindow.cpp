@@ -27,13 +27,10 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QScreen>
+#include <QStyleHints>
 #include <QTimer>
 
 namespace {
-
-constexpr TShortCut AltF4 = 32883;
-constexpr TShortCut AltO = 32847;
-constexpr TShortCut AltA = 32833;
 
 QIcon programIcon() {
     QIcon icon;
@@ -55,6 +52,7 @@ NoteWindow::NoteWindow(QString folder, std::shared_ptr<GlobalHotKey::Backend> ho
     setWindowIcon(programIcon());
 
     paintDesignColours();
+    createCommands();
     setUpNoteArea();
     createTrayIcon();
     createTimers();
@@ -81,10 +79,40 @@ void NoteWindow::paintDesignColours() {
         p.setColor(QPalette::WindowText, color::toQColor(color::BtnText));
         label->setPalette(p);
     }
-    QPalette memoPalette = ui->noteEdit->palette();
-    memoPalette.setColor(QPalette::Text, color::toQColor(color::WindowText));
-    ui->noteEdit->setPalette(memoPalette);
+    QPalette notePalette = ui->noteEdit->palette();
+    notePalette.setColor(QPalette::Text, color::toQColor(color::WindowText));
+    ui->noteEdit->setPalette(notePalette);
     ui->noteEdit->setBackground(color::Window);
+}
+
+// One action per command: the links, the menus, the keys and the hotkeys all trigger it. The actions
+// belong to no widget, so Qt never runs them on their keys by itself: keyPressEvent() does for the keys
+// the window takes (a shortcut of the window would also want the window active, which a key sent to it
+// does not need), and the menus show them.
+void NoteWindow::createCommands() {
+    m_hideAction = addCommand(tr("Minimize"), "hideAction", &NoteWindow::hideAndSave,
+                              QKeySequence(Qt::Key_Escape));
+    m_copyAction = addCommand(tr("Copy"), "copyAction", &NoteWindow::copyNote);
+    m_pasteAction = addCommand(tr("Paste"), "pasteAction", &NoteWindow::pasteNote);
+    m_clearAction = addCommand(tr("Delete"), "clearAction", &NoteWindow::askToClearNote);
+    m_showAction = addCommand(tr("Show"), "showAction", &NoteWindow::showNote);
+    m_saveAsAction = addCommand(tr("Save as..."), "saveAsAction", &NoteWindow::saveNoteAs);
+    // Alt+F4 is the window manager's close, which ends the program the same way: here it only shows.
+    m_quitAction = addCommand(tr("Exit"), "quitAction", &NoteWindow::quit,
+                              QKeySequence(Qt::ALT | Qt::Key_F4));
+    m_optionsAction = addCommand(tr("Options"), "optionsAction", &NoteWindow::openOptions,
+                                 QKeySequence(Qt::ALT | Qt::Key_O));
+    m_aboutAction = addCommand(tr("About"), "aboutAction", &NoteWindow::openAbout,
+                               QKeySequence(Qt::ALT | Qt::Key_A));
+}
+
+QAction *NoteWindow::addCommand(const QString &caption, const char *name, void (NoteWindow::*run)(),
+                                const QKeySequence &keys) {
+    auto *action = new QAction(caption, this);
+    action->setObjectName(QLatin1String(name));
+    action->setShortcut(keys);
+    connect(action, &QAction::triggered, this, run);
+    return action;
 }
 
 // The note area with the welcome text, and the links below it.
@@ -94,48 +122,58 @@ void NoteWindow::setUpNoteArea() {
     ui->noteEdit->restCaretWhenIdle(5000);
     connect(ui->noteEdit, &NoteArea::textEdited, this, &NoteWindow::noteEdited);
 
-    connect(ui->minimizeLink, &LinkLabel::clicked, this, &NoteWindow::hideAndSave);
-    connect(ui->copyLink, &LinkLabel::clicked, this, &NoteWindow::copyNote);
-    connect(ui->pasteLink, &LinkLabel::clicked, this, &NoteWindow::pasteNote);
-    connect(ui->deleteLink, &LinkLabel::clicked, this, &NoteWindow::askToClearNote);
+    connect(ui->minimizeLink, &LinkLabel::clicked, m_hideAction, &QAction::trigger);
+    connect(ui->copyLink, &LinkLabel::clicked, m_copyAction, &QAction::trigger);
+    connect(ui->pasteLink, &LinkLabel::clicked, m_pasteAction, &QAction::trigger);
+    connect(ui->deleteLink, &LinkLabel::clicked, m_clearAction, &QAction::trigger);
 }
 
 // The tray icon and its menu.
 void NoteWindow::createTrayIcon() {
     m_trayMenu = new QMenu(this);
     m_trayMenu->setObjectName(QStringLiteral("trayMenu"));
-    addTrayCommands(m_trayMenu, true);
+    addTrayMenuItems();
     // Also in the note area's context menu, for those who reach no tray icon (the keyboard, a screen
     // reader). Items of their own each time: a screen reader would lose track of items shared with a
     // menu that is gone.
-    ui->noteEdit->setMenuCommands([this](QMenu *menu) { addTrayCommands(menu, false); });
+    ui->noteEdit->setMenuCommands([this](QMenu *menu) { addContextMenuItems(menu); });
 
     m_tray = new TrayIcon(windowIcon(), this);
     m_tray->setObjectName(QStringLiteral("trayIcon"));
     m_tray->setMenu(m_trayMenu);
-    connect(m_tray, &TrayIcon::click, this, &NoteWindow::showNote);
+    connect(m_tray, &TrayIcon::click, m_showAction, &QAction::trigger);
     if (app())
         app()->setTrayIcon(m_tray);
 }
 
-// The tray menu's items with their handlers; the separator after "Save as..." only where asked for.
-void NoteWindow::addTrayCommands(QMenu *menu, bool separator) {
-    QAction *saveAs = menu->addAction(tr("Save as..."), this, &NoteWindow::saveNoteAs);
-    saveAs->setObjectName(QStringLiteral("saveAsAction"));
-    if (separator)
-        menu->addSeparator()->setObjectName(QStringLiteral("trayMenuSeparator"));
-    // The shortcuts only show beside the captions: the menu belongs to no window, so the keys do nothing
-    // there (the note window runs Alt+O and Alt+A itself).
-    const auto addItem = [this, menu](const QString &caption, TShortCut shown, const char *name,
-                                      void (NoteWindow::*handler)()) {
-        auto *item = new TrayMenuItem(caption, shown, menu);
-        item->setObjectName(QLatin1String(name));
-        menu->addAction(item);
-        connect(item, &QAction::triggered, this, handler);
+// The tray menu's items show the commands' keys beside their captions, but the keys never run them
+// there: the menu belongs to no window, so they stay with whatever has the focus.
+void NoteWindow::addTrayMenuItems() {
+    const auto addItem = [this](QAction *command) {
+        auto *item = new TrayMenuItem(command->text(), 0, m_trayMenu);
+        item->setObjectName(
+            command->objectName().replace(QLatin1String("Action"), QLatin1String("TrayItem")));
+        item->setShortcut(command->shortcut());
+        m_trayMenu->addAction(item);
+        connect(item, &QAction::triggered, command, &QAction::trigger);
     };
-    addItem(tr("Exit"), AltF4, "quitAction", &NoteWindow::quit);
-    addItem(tr("Options"), AltO, "optionsAction", &NoteWindow::openOptions);
-    addItem(tr("About"), AltA, "aboutAction", &NoteWindow::openAbout);
+    addItem(m_saveAsAction);
+    m_trayMenu->addSeparator()->setObjectName(QStringLiteral("trayMenuSeparator"));
+    addItem(m_quitAction);
+    addItem(m_optionsAction);
+    addItem(m_aboutAction);
+}
+
+// After the note area's own editing items, and written as those are: the keys after a tab, where the
+// desktop shows keys in context menus.
+void NoteWindow::addContextMenuItems(QMenu *menu) {
+    for (QAction *command : {m_saveAsAction, m_quitAction, m_optionsAction, m_aboutAction}) {
+        QString caption = command->text();
+        if (!command->shortcut().isEmpty() && QGuiApplication::styleHints()->showShortcutsInContextMenus())
+            caption += u'\t' + command->shortcut().toString(QKeySequence::NativeText);
+        QAction *item = menu->addAction(caption);
+        connect(item, &QAction::triggered, command, &QAction::trigger);
+    }
 }
 
 // The start-up minimise (armed at the first showing), the hint refresh (from the start, then while the
@@ -173,14 +211,14 @@ void NoteWindow::createHotKeys(std::shared_ptr<GlobalHotKey::Backend> backend) {
         // A desktop's hotkey reaches the program with no X event, so no time the window manager would
         // take for the user's: the note asks for the focus at the server's time instead.
         const bool wasMinimised = app() && app()->isMinimised();
-        showNote();
+        m_showAction->trigger();
         if (wasMinimised)
             activateAtServerTime(this);
     });
     m_hideHotKey = new GlobalHotKey(backend, this);
     m_hideHotKey->setObjectName(QStringLiteral("hideHotKey"));
     m_hideHotKey->setName(QStringLiteral("hide"), tr("Hide the note"));
-    connect(m_hideHotKey, &GlobalHotKey::hotKey, this, &NoteWindow::hideAndSave);
+    connect(m_hideHotKey, &GlobalHotKey::hotKey, m_hideAction, &QAction::trigger);
 }
 
 // The note file's writer, which also counts the hint's bytes off this thread.
@@ -209,10 +247,6 @@ void NoteWindow::setWindows(OptionsDialog *options, AboutDialog *about, ClearNot
     m_options = options;
     m_about = about;
     m_clearNoteDialog = clearNoteDialog;
-    // The options' OK ends this instance the way every ending goes.
-    if (m_options)
-        m_options->setRestarter(
-            [this](const std::function<void()> &startSuccessor) { restart(startSuccessor); });
 }
 
 NoteArea *NoteWindow::noteArea() const {
@@ -286,13 +320,14 @@ void NoteWindow::keyPressEvent(QKeyEvent *event) {
     // Reached for keys pressed in the window and for those the note area and the links leave alone: Esc,
     // and Alt with a key, which types nothing in the note. Alt+O and Alt+A are the tray menu's Options and
     // About, here where the keyboard can reach them.
-    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
-    if (event->key() == Qt::Key_Escape)
-        hideAndSave();
-    else if (modifiers == Qt::AltModifier && event->key() == Qt::Key_O)
-        openOptions();
-    else if (modifiers == Qt::AltModifier && event->key() == Qt::Key_A)
-        openAbout();
+    const QKeySequence pressed(
+        QKeyCombination(event->modifiers() & ~Qt::KeypadModifier, Qt::Key(event->key())));
+    for (QAction *command : {m_hideAction, m_optionsAction, m_aboutAction}) {
+        if (command->shortcut() == pressed) {
+            command->trigger();
+            break;
+        }
+    }
     QWidget::keyPressEvent(event);
 }
 
@@ -487,15 +522,9 @@ void NoteWindow::noteAutosaved(quint64 revision, bool written) {
 
 // ---- ending ----
 //
-// Every ending goes through end(), which takes its steps in this order:
-//   1. the worker's autosave or count in hand is done;
-//   2. the note is saved; where that fails, the error is shown and the program runs on;
-//   3. the hotkeys are released (the last one closes the desktop portal's session), so that a new
-//      instance finds the combinations free instead of racing this one's way out;
-//   4. for the options' OK, the new instance is started: its starter hands the folder's claim over
-//      first, and takes it back when the start fails; then the hotkeys are taken back too, and the
-//      program runs on;
-//   5. the run loop ends, or never starts when it has not yet; main gives up the claim last.
+// Every ending goes through end(), in the order written there; the options' OK goes through the
+// application object's restart(), which takes the same steps with the settings and the new instance
+// between them.
 //
 // Which request arrives how:
 //   request                                        arrives as                          goes to
@@ -504,28 +533,32 @@ void NoteWindow::noteAutosaved(quint64 revision, bool written) {
 //   SIGTERM, SIGINT, SIGHUP                        Application::terminationRequested   endRequested
 //   the session manager's "die"                    Qt's quit event, then the same      endRequested
 //   the session manager's "save yourself"          Application::sessionSaveRequested   a save only
-//   the options' OK                                OptionsDialog::applyAndRestart      restart
-//   the X server gone (Qt calls exit())            main's atexit handler               endAbruptly:
-//                                                                                      steps 1 and 2
+//   the options' OK                                OptionsDialog::applyAndRestart      BlotwickApp::restart
+//   the X server gone (Qt calls exit())            BlotwickApp's exit handler          endAbruptly:
+//                                                                                      the save only
 
-void NoteWindow::end(const std::function<void()> &startSuccessor) {
+void NoteWindow::end() {
     if (app()->isEnding())
         return; // a second request while the first one ends the program
+    // Where the note cannot be saved, the error is shown and the program runs on.
+    saveBeforeEnding();
+    // The last one closes the desktop portal's session.
+    releaseHotKeys();
+    finishEnding();
+}
+
+void NoteWindow::saveBeforeEnding() {
+    // The worker's autosave or count in hand is done first.
     m_saver->wait();
     saveNote(dataPath());
-    releaseHotKeys();
-    if (startSuccessor) {
-        try {
-            startSuccessor();
-        } catch (...) {
-            takeHotKeysBack();
-            throw;
-        }
-    }
+}
+
+void NoteWindow::finishEnding() {
     // The last save has been written; nothing may follow it.
     m_ending = true;
     m_autosavePause->stop();
     m_autosaveLongest->stop();
+    // The run loop ends, or never starts when it has not yet; the folder's claim goes last.
     app()->terminate();
 }
 
@@ -542,11 +575,7 @@ void NoteWindow::takeHotKeysBack() {
 
 void NoteWindow::endRequested() {
     // Typed text is never dropped: a failed save keeps the program running.
-    app()->guard([&] { end({}); });
-}
-
-void NoteWindow::restart(const std::function<void()> &startSuccessor) {
-    end(startSuccessor);
+    app()->guard([&] { end(); });
 }
 
 void NoteWindow::endAbruptly() noexcept {

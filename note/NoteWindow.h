@@ -8,10 +8,11 @@
 #include <QString>
 #include <QWidget>
 
-#include <functional>
 #include <memory>
 
 class NoteArea;
+class QAction;
+class QKeySequence;
 class QFileDialog;
 class QMenu;
 class QTimer;
@@ -48,12 +49,13 @@ public:
     // The text the note area holds on a first start.
     static QString startUpText();
 
-    // The commands, each the one place that every way to reach it triggers.
-    void hideAndSave(); // Minimize, Esc, the hide hotkey: into the tray, then the note is saved
+    // The commands. Each has its action (see createCommands()), which its link, its menu items, its keys
+    // and its hotkey trigger.
+    void hideAndSave(); // into the tray, then the note is saved
     void copyNote();
     void pasteNote();
     void askToClearNote();
-    void showNote(); // the tray icon's click, the show hotkey, a second start
+    void showNote();
     void saveNoteAs();
     void quit();
     void openOptions();
@@ -65,10 +67,14 @@ public:
     // Endings (see the table in NoteWindow.cpp). A request to end (Exit, the window's close, a signal,
     // the session's "die"): save first; when the save fails, say so and keep running.
     void endRequested();
-    // The options' OK: ends this instance as endRequested() does, with `startSuccessor` run once this
-    // one has let go of what the new instance takes. When it throws, the hotkeys are taken back, the
-    // program runs on, and the Error goes on to the caller.
-    void restart(const std::function<void()> &startSuccessor);
+    // The steps of an ending, for the options' OK, which puts the settings and the new instance between
+    // them. The note is saved (an Error when it cannot be); the hotkeys are let go of, so that a new
+    // instance finds them free, and taken back when it could not be started; the end is final: the run
+    // loop ends and nothing is saved after it.
+    void saveBeforeEnding();
+    void releaseHotKeys();
+    void takeHotKeysBack();
+    void finishEnding();
     // The display is gone and the process is exiting: saves what it can; a failure is dropped.
     void endAbruptly() noexcept;
     // The session manager's "save yourself": saves, and the program runs on.
@@ -87,9 +93,13 @@ protected:
 private:
     // The steps of construction, in their order.
     void paintDesignColours();
+    void createCommands();
+    QAction *addCommand(const QString &caption, const char *name, void (NoteWindow::*run)(),
+                        const QKeySequence &keys = {});
     void setUpNoteArea();
     void createTrayIcon();
-    void addTrayCommands(QMenu *menu, bool separator);
+    void addTrayMenuItems();
+    void addContextMenuItems(QMenu *menu);
     void createTimers();
     void createHotKeys(std::shared_ptr<GlobalHotKey::Backend> backend);
     void connectEnds();
@@ -102,9 +112,7 @@ private:
     void autosave();
 
     // The one way the program ends, in the order written there.
-    void end(const std::function<void()> &startSuccessor);
-    void releaseHotKeys();
-    void takeHotKeysBack();
+    void end();
 
     void placeWindow();
     // The note as a save, an autosave or the hint's count takes it.
@@ -117,6 +125,17 @@ private:
     OptionsDialog *m_options = nullptr;
     AboutDialog *m_about = nullptr;
     ClearNoteDialog *m_clearNoteDialog = nullptr;
+
+    // The commands.
+    QAction *m_hideAction = nullptr;
+    QAction *m_copyAction = nullptr;
+    QAction *m_pasteAction = nullptr;
+    QAction *m_clearAction = nullptr;
+    QAction *m_showAction = nullptr;
+    QAction *m_saveAsAction = nullptr;
+    QAction *m_quitAction = nullptr;
+    QAction *m_optionsAction = nullptr;
+    QAction *m_aboutAction = nullptr;
 
     TrayIcon *m_tray = nullptr;
     QMenu *m_trayMenu = nullptr;

@@ -9,29 +9,15 @@
 
 #include <QColorDialog>
 #include <QCoreApplication>
-#include <QProcess>
 
 #include <utility>
-
-namespace {
-
-bool startDetached(const QString &program) {
-    return QProcess::startDetached(program, {});
-}
-
-} // namespace
 
 OptionsDialog::OptionsDialog(NoteArea *noteArea, QString folder, QWidget *parent)
     : QDialog(parent, dialogWindowFlags())
     , ui(std::make_unique<Ui::OptionsDialog>())
     , m_noteArea(noteArea)
     , m_folder(std::move(folder))
-    , m_startUpEntry(app()->title(), QCoreApplication::applicationFilePath())
-    , m_startProgram(startDetached)
-    , m_restart([](const std::function<void()> &start) {
-        start();
-        app()->terminate();
-    }) {
+    , m_startUpEntry(app()->title(), QCoreApplication::applicationFilePath()) {
     ui->setupUi(this);
     setFixedSize(312, 275);
     // Forms store fonts in points; the window's font is given in pixels.
@@ -136,18 +122,16 @@ void OptionsDialog::disableStartUp() {
     describeStartUpState();
 }
 
-// Saves settings and note, then starts a new instance, which takes the settings from the file
-// (hotkeys and the start-up switches act only at start), and ends this one.
+void OptionsDialog::saveSettings() const {
+    ::saveSettings(inFolder(SettingsFileName), takeSettings());
+}
+
+// The new instance takes the settings from the file: the hotkeys and the start-up switches act only at
+// start.
 void OptionsDialog::applyAndRestart() {
     app()->guard([&] {
-        saveSettings(inFolder(SettingsFileName), takeSettings());
-        hide();
-        const QString program = QCoreApplication::applicationFilePath();
-        m_restart([&] {
-            // Ending without a successor would leave the user with no program at all.
-            if (!m_startProgram(program))
-                throw Error(tr("Unable to start %1").arg(program));
-        });
+        if (m_restart)
+            m_restart();
     });
 }
 

@@ -26,9 +26,6 @@ class OptionsDialog : public QDialog {
     Q_OBJECT
 
 public:
-    // Starts the program file detached, without arguments; false when it could not be started.
-    using ProgramStarter = std::function<bool(const QString &program)>;
-
     // noteArea: the note window's note area, which font and colour changes act on;
     // folder: the program folder, where OK writes "settings.bwk".
     OptionsDialog(NoteArea *noteArea, QString folder, QWidget *parent = nullptr);
@@ -47,20 +44,17 @@ public:
     // hotkeys' backend learns it (nothing where they work everywhere).
     void followHotKeyLimitation(const hotkey::Limitation &limitation);
 
-    // How OK starts the new instance; tests put a recorder here.
-    void setProgramStarter(ProgramStarter starter) { m_startProgram = std::move(starter); }
+    // Writes the settings as their homes hold them now to "settings.bwk" in the program folder.
+    void saveSettings() const;
 
-    // Ends this instance as the note window ends the program (saving the note first), running `start`
-    // once this instance has let go of what the new one takes over; throws Error when the note cannot
-    // be saved or `start` throws, and then the program runs on.
-    using Restarter = std::function<void(const std::function<void()> &start)>;
-    // How OK ends this instance; the note window hands it over.
-    void setRestarter(Restarter restarter) { m_restart = std::move(restarter); }
+    // What OK runs: the application object's restart, which saves, hides this window and starts a new
+    // instance with the settings. Throws Error when the program runs on.
+    void setRestarter(std::function<void()> restart) { m_restart = std::move(restart); }
 
     // Start at log-on.
     void enableStartUp();
     void disableStartUp();
-    // OK: the settings to the file, and a new instance that starts with them.
+    // OK: the note and the settings saved, and a new instance that starts with them.
     void applyAndRestart();
     void changeFont();
     void changeBackgroundColour();
@@ -88,6 +82,5 @@ private:
     FontColorDialog *m_fontDialog = nullptr;
     QColorDialog *m_colourDialog = nullptr;
     StartUpEntry m_startUpEntry;
-    ProgramStarter m_startProgram;
-    Restarter m_restart;
+    std::function<void()> m_restart;
 };

@@ -113,17 +113,18 @@ press Tab "text|Note"
 check "Tab typed nothing" note_text_is hello
 
 # --- The context menu, by Shift+F10 and by the Menu key: the tray's commands after the editing items,
-# each item read by its name.
+# each item read by its name and its keys, as the editing items are read.
 xdotool key shift+F10
 check "Shift+F10 opens the context menu" wait_for 5 context_menu
-press Up "menu item|About"
-press Up "menu item|Options"
-press Up "menu item|Exit"
+press Up $'menu item|About\tAlt+A'
+press Up $'menu item|Options\tAlt+O'
+press Up $'menu item|Exit\tAlt+F4'
 press Up "menu item|Save as..."
+press Up $'menu item|Select All\tCtrl+A'
 close_by Escape "Esc closes it" wait_for 5 no_context_menu
 xdotool key Menu
 check "the Menu key opens it" wait_for 5 context_menu
-press Up "menu item|About"
+press Up $'menu item|About\tAlt+A'
 close_by Return "its About opens the about window" wait_for 5 visible_window "Blotwick - About"
 check "the about window's Check is a link" found link Check "link|Check||Press"
 xdotool key Escape

@@ -4,6 +4,7 @@
 // message and the hotkey backend replaced by recorders.
 
 #include "about/AboutDialog.h"
+#include "app/BlotwickApp.h"
 #include "note/ClearNoteDialog.h"
 #include "note/NoteWindow.h"
 #include "options/OptionsDialog.h"
@@ -37,18 +38,27 @@ inline void writeFile(const QString &path, const QByteArray &bytes) {
 // The window set as the program makes it, in a folder of its own.
 struct Program {
     QTemporaryDir dir;
-    QString folder = dir.path() + u'/';
-    Application application;
+    QString folder;
+    BlotwickApp blotwick;
+    Application &application = blotwick.application();
     QStringList errors;
     bool terminated = false;
     std::shared_ptr<FakeHotKeyBackend> hotKeys = std::make_shared<FakeHotKeyBackend>();
-    std::unique_ptr<NoteWindow> noteWindow;
-    std::unique_ptr<OptionsDialog> options;
-    std::unique_ptr<AboutDialog> about;
-    std::unique_ptr<ClearNoteDialog> clearNoteDialog;
+    NoteWindow *noteWindow = nullptr;
+    OptionsDialog *options = nullptr;
+    AboutDialog *about = nullptr;
+    ClearNoteDialog *clearNoteDialog = nullptr;
+    // The new instances the options' OK started.
+    int started = 0;
 
-    Program() {
-        application.setTitle(QStringLiteral("Blotwick"));
+    // inFolder: the program folder, ending in a separator; a temporary folder of its own by default.
+    explicit Program(const QString &inFolder = {})
+        : folder(inFolder.isEmpty() ? dir.path() + u'/' : inFolder)
+        , blotwick(folder) {
+        blotwick.setProgramStarter([this](const QString &) {
+            ++started;
+            return true;
+        });
         application.setErrorSink([this](const QString &text) { errors << text; });
         QObject::connect(&application, &Application::terminating, [this] { terminated = true; });
     }
@@ -64,12 +74,11 @@ struct Program {
 
     // Creates the windows; files put in the folder before this are what the program finds at start.
     void create() {
-        noteWindow = std::make_unique<NoteWindow>(folder, hotKeys);
-        application.setMainWindow(noteWindow.get());
-        options = std::make_unique<OptionsDialog>(noteWindow->noteArea(), folder);
-        about = std::make_unique<AboutDialog>();
-        clearNoteDialog = std::make_unique<ClearNoteDialog>(noteWindow->noteArea());
-        noteWindow->setWindows(options.get(), about.get(), clearNoteDialog.get());
+        blotwick.createWindows(hotKeys);
+        noteWindow = blotwick.noteWindow();
+        options = blotwick.options();
+        about = blotwick.about();
+        clearNoteDialog = blotwick.clearNoteDialog();
     }
 
     void start() {

@@ -33,8 +33,8 @@ qint64 nowMs() {
         .count();
 }
 
-// An HTTP server on 127.0.0.1 with a thread of its own: the check blocks the test's thread while it
-// waits for the answer, so the server cannot share it.
+// An HTTP server on 127.0.0.1 with a thread of its own, so that its delays hold up nothing in the test's
+// thread.
 class TestServer : public QObject {
 public:
     struct Request {
@@ -177,7 +177,8 @@ private slots:
     void showsAnswer_data();
     void showsAnswer();
     void sendsRequest();
-    void showsWaitBeforeBlocking();
+    void waitingBlocksNothing();
+    void versionIsTheProgramsVersion();
     void failures_data();
     void failures();
     void refusedConnection();
@@ -185,12 +186,18 @@ private slots:
     void badUpdateHost();
     void timesOut();
     void twoChecksInARow();
-    void pressDuringCheckRunsAfterIt();
+    void pressDuringCheckStartsNoSecondRequest();
     void checkByKeyboardAndScreenReader();
 
 private:
     QLabel *label(const char *name) const { return m_about->findChild<QLabel *>(QLatin1String(name)); }
-    void check() { QTest::mouseClick(label("checkLink"), Qt::LeftButton); }
+    // Clicks "Check" and waits until the check is over.
+    void check() { clickAndWait(m_about.get()); }
+    static void clickAndWait(AboutDialog *about) {
+        QSignalSpy finished(about, &AboutDialog::checkFinished);
+        QTest::mouseClick(about->findChild<QLabel *>(QStringLiteral("checkLink")), Qt::LeftButton);
+        QVERIFY(finished.wait(20000));
+    }
 
     std::unique_ptr<Application> m_app;
     QStringList m_errors;
@@ -201,6 +208,17 @@ private:
 // As the program does at start, so the texts are measured in the faces it draws with.
 void AboutDialogTest::initTestCase() {
     provideWindowsFonts();
+    // As the program sets it from the project's version.
+    QCoreApplication::setApplicationVersion(QStringLiteral(BLOTWICK_VERSION));
+}
+
+// The version shown is the program's own, not a text of the window's.
+void AboutDialogTest::versionIsTheProgramsVersion() {
+    QCoreApplication::setApplicationVersion(QStringLiteral("2.3.4"));
+    const AboutDialog other;
+    QCoreApplication::setApplicationVersion(QStringLiteral(BLOTWICK_VERSION));
+    QCOMPARE(other.findChild<QLabel *>(QStringLiteral("versionLabel"))->text(),
+             QStringLiteral("Version 2.3.4"));
 }
 
 void AboutDialogTest::init() {
@@ -421,23 +439,24 @@ void AboutDialogTest::sendsRequest() {
     QVERIFY(requests[0].receivedAt - pressedAt >= 500);
 }
 
-// "Please wait..." reaches the screen before the thread blocks, not after the answer replaced it.
-void AboutDialogTest::showsWaitBeforeBlocking() {
-    struct PaintRecorder : QObject {
-        QStringList texts;
-        bool eventFilter(QObject *watched, QEvent *event) override {
-            if (event->type() == QEvent::Paint)
-                texts.append(static_cast<QLabel *>(watched)->text());
-            return false;
-        }
-    } painted;
-    QCoreApplication::processEvents();
-    label("updateStatusLabel")->installEventFilter(&painted);
-    m_server->setAnswer(answer("HTTP/1.1 200 OK", "1.0.2"));
-    check();
-    label("updateStatusLabel")->removeEventFilter(&painted);
-    QCOMPARE(painted.texts, QStringList{QStringLiteral("Please wait...")});
+// While the server takes its time, the program goes on: timers fire and input is handled; the answer
+// replaces "Please wait..." when it comes.
+void AboutDialogTest::waitingBlocksNothing() {
+    m_server->setAnswer(answer("HTTP/1.1 200 OK", "1.0.2"), 1500ms);
+    QSignalSpy finished(m_about.get(), &AboutDialog::checkFinished);
+    QTest::mouseClick(label("checkLink"), Qt::LeftButton);
+    QCOMPARE(label("updateStatusLabel")->text(), QStringLiteral("Please wait..."));
+    // A request is under way, and the event loop runs meanwhile.
+    QTRY_COMPARE(m_server->requests().size(), 1);
+    bool ticked = false;
+    QTimer::singleShot(10, [&ticked] { ticked = true; });
+    QTRY_VERIFY(ticked);
+    QCOMPARE(finished.size(), 0);
+    QCOMPARE(label("updateStatusLabel")->text(), QStringLiteral("Please wait..."));
+    QVERIFY(finished.wait(20000));
     QCOMPARE(label("updateStatusLabel")->text(), QStringLiteral("1.0.2"));
+    QVERIFY(m_server->requests()[0].answeredAt >= 0);
+    QCOMPARE(m_errors, QStringList());
 }
 
 void AboutDialogTest::failures_data() {
@@ -470,7 +489,7 @@ void AboutDialogTest::refusedConnection() {
         closedPort = probe.serverPort();
     }
     AboutDialog form(nullptr, QStringLiteral("127.0.0.1:%1").arg(closedPort));
-    QTest::mouseClick(form.findChild<QLabel *>(QStringLiteral("checkLink")), Qt::LeftButton);
+    clickAndWait(&form);
     QCOMPARE(m_errors.size(), 1);
     QVERIFY2(m_errors[0].contains(QStringLiteral("refused"), Qt::CaseInsensitive), qPrintable(m_errors[0]));
     QCOMPARE(form.findChild<QLabel *>(QStringLiteral("updateStatusLabel"))->text(),
@@ -491,7 +510,7 @@ void AboutDialogTest::badUpdateHost() {
     QFETCH(QString, host);
 
     AboutDialog form(nullptr, host);
-    QTest::mouseClick(form.findChild<QLabel *>(QStringLiteral("checkLink")), Qt::LeftButton);
+    clickAndWait(&form);
     QCOMPARE(m_errors, QStringList{QStringLiteral("Invalid address of the update server: \"%1\"").arg(host)});
 }
 
@@ -527,31 +546,25 @@ void AboutDialogTest::twoChecksInARow() {
     QCOMPARE(headerValues(requests[1].raw, "cookie"), QList<QByteArray>{"visit=first"});
 }
 
-// A press on "Check" while a check runs is taken up once the check is over: the second check never
-// starts inside the first one.
-void AboutDialogTest::pressDuringCheckRunsAfterIt() {
-    QLabel *link = label("checkLink");
-    const QPointF at(5, 5);
-    auto press = std::make_unique<QMouseEvent>(QEvent::MouseButtonPress, at, link->mapToGlobal(at),
-                                               Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-    auto release = std::make_unique<QMouseEvent>(QEvent::MouseButtonRelease, at, link->mapToGlobal(at),
-                                                 Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
-    m_server->setOnRequest([link, p = press.release(), r = release.release()] {
-        QCoreApplication::postEvent(link, p);
-        QCoreApplication::postEvent(link, r);
-    });
-    // A slow server: a check that let the press in would send its request before this answer.
+// Presses on "Check" while a check waits, in the pause or for the server, start no second request.
+void AboutDialogTest::pressDuringCheckStartsNoSecondRequest() {
     m_server->setAnswer(answer("HTTP/1.1 200 OK", "1.0.2"), 300ms);
-    check();
-    QCOMPARE(m_server->requests().size(), 1);
-
+    QSignalSpy finished(m_about.get(), &AboutDialog::checkFinished);
+    // A double click, as a user may make on a link.
+    QTest::mouseClick(label("checkLink"), Qt::LeftButton);
+    QTest::mouseClick(label("checkLink"), Qt::LeftButton);
+    QTRY_COMPARE(m_server->requests().size(), 1);
+    QTest::mouseClick(label("checkLink"), Qt::LeftButton);
+    QVERIFY(finished.wait(20000));
     QCoreApplication::processEvents();
-    const QList<TestServer::Request> requests = m_server->requests();
-    QCOMPARE(requests.size(), 2);
-    QVERIFY(requests[0].answeredAt >= 0);
-    QVERIFY(requests[1].receivedAt >= requests[0].answeredAt);
+    QCOMPARE(finished.size(), 1);
+    QCOMPARE(m_server->requests().size(), 1);
     QCOMPARE(label("updateStatusLabel")->text(), QStringLiteral("1.0.2"));
     QCOMPARE(m_errors, QStringList());
+
+    // Once it is over, "Check" asks again.
+    check();
+    QCOMPARE(m_server->requests().size(), 2);
 }
 
 // "Check" is reached by Tab from OK and runs on Enter; to a screen reader it is a link that runs the check.
@@ -564,7 +577,7 @@ void AboutDialogTest::checkByKeyboardAndScreenReader() {
     QTest::keyClick(ok, Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), label("checkLink"));
     QTest::keyClick(label("checkLink"), Qt::Key_Return);
-    QCOMPARE(label("updateStatusLabel")->text(), QStringLiteral("1.0.2"));
+    QTRY_COMPARE(label("updateStatusLabel")->text(), QStringLiteral("1.0.2"));
     QVERIFY(m_about->isVisible()); // Enter ran the link, not OK
     QTest::keyClick(label("checkLink"), Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), ok);

@@ -266,7 +266,7 @@ void AutosaveTest::optionsOkSavesTheSameWay() {
     Program p;
     writeFile(p.dataPath(), "note");
     startShown(p);
-    p.options->setProgramStarter([](const QString &) { return false; });
+    p.blotwick.setProgramStarter([](const QString &) { return false; });
     typeAtEnd(p, QStringLiteral("before OK"));
     QTest::mouseClick(p.options->findChild<QPushButton *>(QStringLiteral("okButton")), Qt::LeftButton);
     QCOMPARE(p.errors.size(), 1); // "Unable to start ..."

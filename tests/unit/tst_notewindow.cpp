@@ -9,7 +9,9 @@
 #include "platform/desktop/Application.h"
 #include "platform/desktop/GlobalHotKey.h"
 #include "platform/desktop/NoteArea.h"
+#include "platform/desktop/SingleInstance.h"
 #include "platform/desktop/TrayIcon.h"
+#include "platform/desktop/WindowPlacement.h"
 
 #include "FileSystemFixtures.h"
 #include "ModalAnswer.h"
@@ -47,7 +49,7 @@ void startWithNote(Program &p) {
     writeFile(p.settingsPath(), "[settings]\r\nminimize=0\r\n");
     writeFile(p.dataPath(), "abc");
     p.start();
-    QVERIFY(QTest::qWaitForWindowActive(p.noteWindow.get()));
+    QVERIFY(QTest::qWaitForWindowActive(p.noteWindow));
     p.noteEdit()->setFocus();
     p.noteEdit()->moveCursor(QTextCursor::End);
     QTRY_COMPARE(QApplication::focusWidget(), p.noteEdit());
@@ -117,6 +119,10 @@ private slots:
     void altKeysOpenOptionsAndAbout_data();
     void altKeysOpenOptionsAndAbout();
     void contextMenuOffersTheTrayCommands();
+    void okWithRefusedNoteSaveKeepsTheOldSettings();
+    void okEndsWhenTheFolderCannotBeTakenBack();
+    void everyWayToACommandTriggersItsAction_data();
+    void everyWayToACommandTriggersItsAction();
     void screenReaderSeesLinksNoteAndWindow();
     void screenReaderActionRunsTheLink_data();
     void screenReaderActionRunsTheLink();
@@ -290,7 +296,7 @@ void NoteWindowTest::deleteAsksFirst() {
     writeFile(p.settingsPath(), "[settings]\r\nminimize=0\r\n");
     writeFile(p.dataPath(), "keep me");
     p.start();
-    ClearNoteDialog *ask = p.clearNoteDialog.get();
+    ClearNoteDialog *ask = p.clearNoteDialog;
     QCOMPARE(ask->windowTitle(), QStringLiteral("Blotwick"));
     QCOMPARE(ask->size(), QSize(303, 92));
 
@@ -352,7 +358,7 @@ void NoteWindowTest::deleteAnswersNoAtEveryOpening() {
     Program p;
     writeFile(p.settingsPath(), "[settings]\r\nminimize=0\r\n");
     p.start();
-    ClearNoteDialog *ask = p.clearNoteDialog.get();
+    ClearNoteDialog *ask = p.clearNoteDialog;
     auto *yes = ask->findChild<QPushButton *>(QStringLiteral("yesButton"));
     auto *no = ask->findChild<QPushButton *>(QStringLiteral("noButton"));
     QVERIFY(yes && no);
@@ -371,7 +377,7 @@ void NoteWindowTest::deleteAnswersNoAtEveryOpening() {
 
     p.noteEdit()->setText(QStringLiteral("keep me"));
     p.noteWindow->activateWindow();
-    QTRY_COMPARE(QApplication::activeWindow(), p.noteWindow.get());
+    QTRY_COMPARE(QApplication::activeWindow(), p.noteWindow);
     clickLabel(p.child<QLabel>("deleteLink"));
     QTRY_COMPARE(QApplication::activeWindow(), ask);
     QCOMPARE(QApplication::focusWidget(), no);
@@ -387,7 +393,7 @@ void NoteWindowTest::deleteWhileAskingOnlyBringsItForward() {
     writeFile(p.settingsPath(), "[settings]\r\nminimize=0\r\n");
     writeFile(p.dataPath(), "keep me");
     p.start();
-    ClearNoteDialog *ask = p.clearNoteDialog.get();
+    ClearNoteDialog *ask = p.clearNoteDialog;
     clickLabel(p.child<QLabel>("deleteLink"));
     QTRY_COMPARE(QApplication::activeWindow(), ask);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -395,7 +401,7 @@ void NoteWindowTest::deleteWhileAskingOnlyBringsItForward() {
     QCOMPARE(QApplication::focusWidget(), yes);
 
     p.noteWindow->activateWindow();
-    QTRY_COMPARE(QApplication::activeWindow(), p.noteWindow.get());
+    QTRY_COMPARE(QApplication::activeWindow(), p.noteWindow);
     clickLabel(p.child<QLabel>("deleteLink"));
     QTRY_COMPARE(QApplication::activeWindow(), ask);
     QCOMPARE(QApplication::focusWidget(), yes);
@@ -488,8 +494,8 @@ void NoteWindowTest::menuItems() {
     QCOMPARE(menu->objectName(), QStringLiteral("trayMenu"));
     const QList<QAction *> actions = menu->actions();
     QCOMPARE(actions.size(), 5);
-    const QStringList names = {"saveAsAction", "trayMenuSeparator", "quitAction", "optionsAction",
-                               "aboutAction"};
+    const QStringList names = {"saveAsTrayItem", "trayMenuSeparator", "quitTrayItem", "optionsTrayItem",
+                               "aboutTrayItem"};
     const QStringList texts = {"Save as...", "", "Exit", "Options", "About"};
     const QStringList shortcuts = {"", "", "Alt+F4", "Alt+O", "Alt+A"};
     for (int i = 0; i < actions.size(); ++i) {
@@ -497,7 +503,7 @@ void NoteWindowTest::menuItems() {
         QCOMPARE(actions.at(i)->text(), texts.at(i));
         QCOMPARE(actions.at(i)->shortcut().toString(), shortcuts.at(i));
         // The keys only show; they run nothing.
-        if (!shortcuts.at(i).isEmpty())
+        if (!actions.at(i)->isSeparator())
             QVERIFY(qobject_cast<TrayMenuItem *>(actions.at(i)));
     }
     QVERIFY(actions.at(1)->isSeparator());
@@ -738,7 +744,7 @@ void NoteWindowTest::okReleasesTheHotKeysBeforeTheStart() {
     QTest::keyClicks(p.noteEdit(), QStringLiteral("typed"));
     std::size_t heldAtStart = 99;
     QByteArray noteAtStart;
-    p.options->setProgramStarter([&](const QString &) {
+    p.blotwick.setProgramStarter([&](const QString &) {
         heldAtStart = p.hotKeys->live.size();
         noteAtStart = readAll(p.dataPath());
         return startSucceeds;
@@ -760,6 +766,55 @@ void NoteWindowTest::okReleasesTheHotKeysBeforeTheStart() {
         auto *hide = p.child<GlobalHotKey>("hideHotKey");
         QVERIFY(show->isRegistered() && hide->isRegistered());
     }
+}
+
+// The options' OK saves the note before anything else: a note that cannot be saved leaves the settings
+// on disk as this instance read them, the options window open, and the program running.
+void NoteWindowTest::okWithRefusedNoteSaveKeepsTheOldSettings() {
+    Program p;
+    const QByteArray settings =
+        "[settings]\r\nminimize=0\r\nhot1a=1\r\nhot1=49230\r\nhot2a=1\r\nhot2=120\r\n";
+    writeFile(p.settingsPath(), settings);
+    p.start();
+    QVERIFY(QDir(p.folder).mkdir(QStringLiteral("data.bwk"))); // cannot be written as a file
+    showDialogWindow(p.options);
+    p.options->findChild<QCheckBox *>(QStringLiteral("minimizeOnStartCheckBox"))->setChecked(true);
+    QTest::mouseClick(p.options->findChild<QPushButton *>(QStringLiteral("okButton")), Qt::LeftButton);
+
+    QCOMPARE(p.errors.size(), 1);
+    QVERIFY2(p.errors.at(0).startsWith(QStringLiteral("Cannot create file \"%1\". ").arg(p.dataPath())),
+             qPrintable(p.errors.at(0)));
+    QCOMPARE(readAll(p.settingsPath()), settings);
+    QVERIFY(p.options->isVisible());
+    QCOMPARE(p.started, 0);
+    QVERIFY(!p.terminated);
+    QCOMPARE(p.hotKeys->live.size(), 2u);
+}
+
+// When the new instance cannot be started and another start took the folder meanwhile, this one cannot
+// run on beside it: it ends, with the note saved.
+void NoteWindowTest::okEndsWhenTheFolderCannotBeTakenBack() {
+    Program p;
+    writeFile(p.settingsPath(), "[settings]\r\nminimize=0\r\n");
+    QCOMPARE(p.blotwick.instance().claim(), SingleInstance::Claim::Taken);
+    p.start();
+    p.noteEdit()->selectAll();
+    QTest::keyClicks(p.noteEdit(), QStringLiteral("typed"));
+    SingleInstance other(p.folder);
+    SingleInstance::Claim otherClaim = SingleInstance::Claim::Failed;
+    p.blotwick.setProgramStarter([&](const QString &) {
+        // Another start of the same folder comes in the moment the claim is free.
+        otherClaim = other.claim();
+        return false;
+    });
+    p.options->applyAndRestart();
+
+    QCOMPARE(otherClaim, SingleInstance::Claim::Taken);
+    QCOMPARE(p.errors.size(), 1);
+    QVERIFY(p.errors.at(0).startsWith(QStringLiteral("Unable to start ")));
+    QVERIFY(p.terminated);
+    QCOMPARE(readAll(p.dataPath()), QByteArray("typed"));
+    QVERIFY(other.isClaimed());
 }
 
 void NoteWindowTest::hotKeysConfiguredFromSettings() {
@@ -922,7 +977,7 @@ void NoteWindowTest::escapeFromALinkMinimisesAndTheNoteHasTheFocusAgain() {
     QCOMPARE(readAll(p.dataPath()), QByteArray("abc\r\nd"));
 
     p.noteWindow->showNote();
-    QVERIFY(QTest::qWaitForWindowActive(p.noteWindow.get()));
+    QVERIFY(QTest::qWaitForWindowActive(p.noteWindow));
     QTRY_COMPARE(focusName(), QStringLiteral("noteEdit"));
 }
 
@@ -938,14 +993,14 @@ void NoteWindowTest::lateActivationOfTheHiddenNoteLeavesTheFocusInTheNote() {
     // ignores it); deprecated since Qt 6.5, it is the window manager's late activation here.
     QT_WARNING_PUSH
     QT_WARNING_DISABLE_DEPRECATED
-    QApplication::setActiveWindow(p.noteWindow.get());
+    QApplication::setActiveWindow(p.noteWindow);
     QT_WARNING_POP
     QVERIFY2(p.noteWindow->focusWidget() != p.noteEdit(),
              "the late activation no longer takes the focus off the note");
 
     p.noteWindow->show();
     p.noteWindow->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(p.noteWindow.get()));
+    QVERIFY(QTest::qWaitForWindowActive(p.noteWindow));
     QTRY_COMPARE(focusName(), QStringLiteral("noteEdit"));
     QTest::keyClicks(QApplication::focusWidget(), QStringLiteral(" d"));
     QCOMPARE(p.note(), QStringLiteral("abc d"));
@@ -998,6 +1053,14 @@ void NoteWindowTest::contextMenuOffersTheTrayCommands() {
     const int separator = texts.lastIndexOf(QStringLiteral("-"));
     QVERIFY(separator > 0);
     QCOMPARE(texts.mid(separator + 1), (QStringList{"Save as...", "Exit", "Options", "About"}));
+    // The keys are written as the editing items write theirs: after a tab, in the shortcut column.
+    QStringList keys;
+    for (const QAction *item : menu->actions().mid(separator + 1))
+        keys << item->text().section(u'\t', 1);
+    if (QGuiApplication::styleHints()->showShortcutsInContextMenus())
+        QCOMPARE(keys, (QStringList{"", "Alt+F4", "Alt+O", "Alt+A"}));
+    else
+        QCOMPARE(keys, (QStringList{"", "", "", ""}));
     QVERIFY(texts.contains(QStringLiteral("&Undo")) || texts.contains(QStringLiteral("Undo")));
     QVERIFY(texts.contains(QStringLiteral("Select All")) || texts.contains(QStringLiteral("Select &All")));
 
@@ -1007,6 +1070,73 @@ void NoteWindowTest::contextMenuOffersTheTrayCommands() {
     menu->close();
     QTRY_VERIFY(!visibleMenu());
     QVERIFY(p.child<QMenu>("trayMenu")->actions().size() == 5);
+}
+
+void NoteWindowTest::everyWayToACommandTriggersItsAction_data() {
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QString>("way");
+    QTest::addColumn<QString>("which");
+    QTest::newRow("Minimize link") << "hideAction" << "link" << "minimizeLink";
+    QTest::newRow("Esc") << "hideAction" << "key" << "Esc";
+    QTest::newRow("hide hotkey") << "hideAction" << "hotkey" << "hideHotKey";
+    QTest::newRow("Copy link") << "copyAction" << "link" << "copyLink";
+    QTest::newRow("Paste link") << "pasteAction" << "link" << "pasteLink";
+    QTest::newRow("Delete link") << "clearAction" << "link" << "deleteLink";
+    QTest::newRow("tray icon") << "showAction" << "tray" << "";
+    QTest::newRow("show hotkey") << "showAction" << "hotkey" << "showHotKey";
+    QTest::newRow("Options in the tray menu") << "optionsAction" << "tray menu" << "Options";
+    QTest::newRow("Options in the context menu") << "optionsAction" << "context menu" << "Options";
+    QTest::newRow("Alt+O") << "optionsAction" << "key" << "Alt+O";
+    QTest::newRow("About in the tray menu") << "aboutAction" << "tray menu" << "About";
+    QTest::newRow("About in the context menu") << "aboutAction" << "context menu" << "About";
+    QTest::newRow("Alt+A") << "aboutAction" << "key" << "Alt+A";
+    QTest::newRow("Exit in the tray menu") << "quitAction" << "tray menu" << "Exit";
+    QTest::newRow("Exit in the context menu") << "quitAction" << "context menu" << "Exit";
+}
+
+// Each command has one action; its link, menu items, keys and hotkey all go through it.
+void NoteWindowTest::everyWayToACommandTriggersItsAction() {
+    QFETCH(QString, action);
+    QFETCH(QString, way);
+    QFETCH(QString, which);
+    Program p;
+    startWithNote(p);
+    auto *command = p.child<QAction>(qPrintable(action));
+    QVERIFY(command);
+    QSignalSpy triggered(command, &QAction::triggered);
+    const auto itemOf = [](QMenu *menu, const QString &caption) -> QAction * {
+        for (QAction *item : menu->actions()) {
+            if (item->text().section(u'\t', 0, 0) == caption)
+                return item;
+        }
+        return nullptr;
+    };
+    if (way == "link") {
+        clickLabel(p.child<QLabel>(qPrintable(which)));
+    } else if (way == "key") {
+        const QKeyCombination keys = QKeySequence::fromString(which)[0];
+        QTest::keyClick(QApplication::focusWidget(), keys.key(), keys.keyboardModifiers());
+    } else if (way == "hotkey") {
+        emit p.child<GlobalHotKey>(qPrintable(which))->hotKey();
+    } else if (way == "tray") {
+        emit p.child<TrayIcon>("trayIcon")->click();
+    } else if (way == "tray menu") {
+        QAction *item = itemOf(p.child<QMenu>("trayMenu"), which);
+        QVERIFY(item);
+        item->trigger();
+    } else {
+        const QPoint at = p.noteEdit()->cursorRect().center();
+        QContextMenuEvent request(QContextMenuEvent::Keyboard, at, p.noteEdit()->mapToGlobal(at));
+        QApplication::sendEvent(p.noteEdit(), &request);
+        auto *menu = qobject_cast<QMenu *>(visibleMenu());
+        QVERIFY(menu);
+        QAction *item = itemOf(menu, which);
+        QVERIFY(item);
+        item->trigger();
+        menu->close();
+    }
+    QCOMPARE(triggered.size(), 1);
+    QVERIFY(p.errors.isEmpty());
 }
 
 // What a screen reader reads: the links as links with their captions and hints, the note area's name,
@@ -1035,7 +1165,7 @@ void NoteWindowTest::screenReaderSeesLinksNoteAndWindow() {
     QAccessibleInterface *note = QAccessible::queryAccessibleInterface(p.noteEdit());
     QCOMPARE(note->text(QAccessible::Name), QStringLiteral("Note"));
     QCOMPARE(note->role(), QAccessible::EditableText);
-    QAccessibleInterface *window = QAccessible::queryAccessibleInterface(p.noteWindow.get());
+    QAccessibleInterface *window = QAccessible::queryAccessibleInterface(p.noteWindow);
     QCOMPARE(window->role(), QAccessible::Window);
     QCOMPARE(window->text(QAccessible::Name), QStringLiteral("Blotwick"));
 }

@@ -64,10 +64,11 @@ struct Options {
     QString folder = dir.path() + u'/';
     Application application;
     QStringList errors;
-    NoteArea memo;
+    NoteArea noteEdit;
     std::unique_ptr<OptionsDialog> form;
     QStringList started;
     bool startSucceeds = true;
+    std::function<bool(const QString &program)> startProgram;
     int terminated = 0;
     // What the homes and files looked like when the window hid.
     std::function<void()> onHide;
@@ -76,15 +77,19 @@ struct Options {
         application.setTitle(QStringLiteral("Blotwick"));
         application.setErrorSink([this](const QString &text) { errors << text; });
         QObject::connect(&application, &Application::terminating, [this] { ++terminated; });
-        form = std::make_unique<OptionsDialog>(&memo, folder);
-        form->setProgramStarter([this](const QString &program) {
+        form = std::make_unique<OptionsDialog>(&noteEdit, folder);
+        startProgram = [this](const QString &program) {
             started << program;
             return startSucceeds;
-        });
-        // As the note window ends the program: the note saved first, then the new instance started.
-        form->setRestarter([this](const std::function<void()> &start) {
-            writeNoteFile(dataPath(), memo.text(), NoteEncoding());
-            start();
+        };
+        // As the program's restart goes: the note saved first, then the settings, then the new instance.
+        form->setRestarter([this] {
+            writeNoteFile(dataPath(), noteEdit.text(), NoteEncoding());
+            form->saveSettings();
+            form->hide();
+            const QString program = QCoreApplication::applicationFilePath();
+            if (!startProgram(program))
+                throw Error(QStringLiteral("Unable to start %1").arg(program));
             application.terminate();
         });
     }
@@ -145,9 +150,9 @@ private slots:
     void tabOrder();
     void homesStartEmpty();
     void settingsGoIntoTheirHomesAndBack();
-    void okSavesSettingsThenNoteThenRestarts();
+    void okSavesNoteThenSettingsThenRestarts();
     void okWithRefusedSettingsWriteStaysOpen();
-    void okWithRefusedNoteSaveHasHiddenTheWindow();
+    void okWithRefusedNoteSaveChangesNothing();
     void okWithoutANewInstanceKeepsRunning();
     void closeButtonOnlyHides();
     void enterPressesOk_data();
@@ -287,10 +292,10 @@ void OptionsDialogTest::settingsGoIntoTheirHomesAndBack() {
     QCOMPARE(o.form->takeSettings(), s);
 
     // The note area took the font and the background from the homes.
-    QCOMPARE(o.memo.font().family(), s.font.face);
-    QCOMPARE(o.memo.font().pointSize(), 13);
-    QCOMPARE(o.memo.palette().color(QPalette::Text), QColor(255, 0, 0));
-    QCOMPARE(o.memo.background(), color::BtnFace);
+    QCOMPARE(o.noteEdit.font().family(), s.font.face);
+    QCOMPARE(o.noteEdit.font().pointSize(), 13);
+    QCOMPARE(o.noteEdit.palette().color(QPalette::Text), QColor(255, 0, 0));
+    QCOMPARE(o.noteEdit.background(), color::BtnFace);
     QVERIFY(!o.child<QCheckBox>("minimizeOnStartCheckBox")->isChecked());
     QVERIFY(o.child<QCheckBox>("cursorMoveCheckBox")->isChecked());
     QVERIFY(o.child<QCheckBox>("showHotKeyCheckBox")->isChecked());
@@ -301,16 +306,16 @@ void OptionsDialogTest::settingsGoIntoTheirHomesAndBack() {
     o.click("cursorMoveCheckBox");
     QVERIFY(!o.form->cursorMove());
     // "bgclr" lives in the note area: a change there is what OK saves.
-    o.memo.setBackground(TColor(0x123456));
+    o.noteEdit.setBackground(TColor(0x123456));
     QCOMPARE(o.form->takeSettings().background, TColor(0x123456));
 }
 
-void OptionsDialogTest::okSavesSettingsThenNoteThenRestarts() {
+void OptionsDialogTest::okSavesNoteThenSettingsThenRestarts() {
     Options o;
     Settings s = sampleSettings();
     s.font.face = QStringLiteral("Courier New"); // blanks are written as they are
     o.form->putSettings(s);
-    o.memo.setText(QStringLiteral("first line\nsecond line"));
+    o.noteEdit.setText(QStringLiteral("first line\nsecond line"));
     o.show();
     o.click("minimizeOnStartCheckBox"); // minimize on
 
@@ -333,13 +338,13 @@ void OptionsDialogTest::okSavesSettingsThenNoteThenRestarts() {
     QByteArray noteAtStart;
     bool visibleAtStart = true;
     int terminatedAtStart = -1;
-    o.form->setProgramStarter([&](const QString &program) {
+    o.startProgram = [&](const QString &program) {
         noteAtStart = readAll(o.dataPath());
         visibleAtStart = o.form->isVisible();
         terminatedAtStart = o.terminated;
         o.started << program;
         return true;
-    });
+    };
 
     o.click("okButton");
 
@@ -359,7 +364,7 @@ void OptionsDialogTest::okSavesSettingsThenNoteThenRestarts() {
                                     "hot2=120",
                                 }));
     QVERIFY(settingsBeforeHide);
-    QVERIFY(!noteBeforeHide);
+    QVERIFY(noteBeforeHide);
     QCOMPARE(readAll(o.dataPath()), QByteArray("first line\r\nsecond line"));
     QCOMPARE(noteAtStart, QByteArray("first line\r\nsecond line"));
     QVERIFY(!visibleAtStart);
@@ -372,17 +377,17 @@ void OptionsDialogTest::okSavesSettingsThenNoteThenRestarts() {
 void OptionsDialogTest::okWithRefusedSettingsWriteStaysOpen() {
     Options o;
     QVERIFY(QDir(o.folder).mkdir(QStringLiteral("settings.bwk"))); // cannot be written as a file
-    o.memo.setText(QStringLiteral("typed"));
+    o.noteEdit.setText(QStringLiteral("typed"));
     o.show();
     o.click("okButton");
     QCOMPARE(o.errors, QStringList{QStringLiteral("Unable to write to %1").arg(o.settingsPath())});
     QVERIFY(o.form->isVisible());
-    QVERIFY(!QFile::exists(o.dataPath()));
+    QCOMPARE(readAll(o.dataPath()), QByteArray("typed")); // saved before the settings were tried
     QVERIFY(o.started.isEmpty());
     QCOMPARE(o.terminated, 0);
 }
 
-void OptionsDialogTest::okWithRefusedNoteSaveHasHiddenTheWindow() {
+void OptionsDialogTest::okWithRefusedNoteSaveChangesNothing() {
     Options o;
     QVERIFY(QDir(o.folder).mkdir(QStringLiteral("data.bwk")));
     o.show();
@@ -390,8 +395,8 @@ void OptionsDialogTest::okWithRefusedNoteSaveHasHiddenTheWindow() {
     QCOMPARE(o.errors.size(), 1);
     QVERIFY2(o.errors.at(0).startsWith(QStringLiteral("Cannot create file \"%1\". ").arg(o.dataPath())),
              qPrintable(o.errors.at(0)));
-    QVERIFY(o.settingsLines().contains(QStringLiteral("hot2=0")));
-    QVERIFY(!o.form->isVisible());
+    QVERIFY(!QFile::exists(o.settingsPath()));
+    QVERIFY(o.form->isVisible());
     QVERIFY(o.started.isEmpty());
     QCOMPARE(o.terminated, 0);
 }
@@ -399,7 +404,7 @@ void OptionsDialogTest::okWithRefusedNoteSaveHasHiddenTheWindow() {
 void OptionsDialogTest::okWithoutANewInstanceKeepsRunning() {
     Options o;
     o.startSucceeds = false;
-    o.memo.setText(QStringLiteral("kept"));
+    o.noteEdit.setText(QStringLiteral("kept"));
     o.show();
     o.click("okButton");
     QCOMPARE(o.errors,
@@ -414,7 +419,7 @@ void OptionsDialogTest::closeButtonOnlyHides() {
     Options o;
     o.show();
     o.click("cursorMoveCheckBox");
-    o.memo.setBackground(TColor(0x00FF00));
+    o.noteEdit.setBackground(TColor(0x00FF00));
     QVERIFY(o.form->close());
     QVERIFY(!o.form->isVisible());
     QVERIFY(QDir(o.folder).isEmpty());
@@ -422,7 +427,7 @@ void OptionsDialogTest::closeButtonOnlyHides() {
     QCOMPARE(o.terminated, 0);
     // Values stay in their homes for this run.
     QVERIFY(o.form->cursorMove());
-    QCOMPARE(o.memo.background(), TColor(0x00FF00));
+    QCOMPARE(o.noteEdit.background(), TColor(0x00FF00));
     o.show();
     QVERIFY(o.child<QCheckBox>("cursorMoveCheckBox")->isChecked());
 }
@@ -474,9 +479,9 @@ void OptionsDialogTest::changeFontAppliesFaceSizeCharsetColour() {
     Settings s = sampleSettings();
     s.font = FontSpec{QStringLiteral("DejaVu Sans"), 9, 0, color::WindowText};
     o.form->putSettings(s);
-    QFont styled = o.memo.font();
+    QFont styled = o.noteEdit.font();
     styled.setBold(true);
-    o.memo.setFont(styled); // the note's style is its own
+    o.noteEdit.setFont(styled); // the note's style is its own
     o.show();
 
     FontSpec shown;
@@ -499,11 +504,11 @@ void OptionsDialogTest::changeFontAppliesFaceSizeCharsetColour() {
     QCOMPARE(shown, s.font); // the chooser opened on the options font
     const FontSpec chosen{QStringLiteral("DejaVu Serif"), 14, 161, TColor(0x332211)};
     QCOMPARE(o.form->takeSettings().font, chosen);
-    QCOMPARE(o.memo.font().family(), QStringLiteral("DejaVu Serif"));
-    QCOMPARE(o.memo.font().pointSize(), 14);
-    QCOMPARE(o.memo.palette().color(QPalette::Text), QColor(0x11, 0x22, 0x33));
-    QVERIFY(o.memo.font().bold());       // the style was not touched...
-    QVERIFY(!o.memo.font().underline()); // ...nor replaced by the chooser's
+    QCOMPARE(o.noteEdit.font().family(), QStringLiteral("DejaVu Serif"));
+    QCOMPARE(o.noteEdit.font().pointSize(), 14);
+    QCOMPARE(o.noteEdit.palette().color(QPalette::Text), QColor(0x11, 0x22, 0x33));
+    QVERIFY(o.noteEdit.font().bold());       // the style was not touched...
+    QVERIFY(!o.noteEdit.font().underline()); // ...nor replaced by the chooser's
     QVERIFY(o.errors.isEmpty());
     QVERIFY(QDir(o.folder).isEmpty()); // nothing is saved before OK
 }
@@ -511,8 +516,8 @@ void OptionsDialogTest::changeFontAppliesFaceSizeCharsetColour() {
 void OptionsDialogTest::changeFontCancelledChangesNothing() {
     Options o;
     o.form->putSettings(sampleSettings());
-    const QFont before = o.memo.font();
-    const QPalette palette = o.memo.palette();
+    const QFont before = o.noteEdit.font();
+    const QPalette palette = o.noteEdit.palette();
     o.show();
     whenOpen<FontColorDialog>(QStringLiteral("fontDialog"), [](FontColorDialog *dialog) {
         dialog->findChild<QComboBox *>(QStringLiteral("Size"))->setEditText(QStringLiteral("30"));
@@ -520,8 +525,8 @@ void OptionsDialogTest::changeFontCancelledChangesNothing() {
     });
     o.click("fontButton");
     QCOMPARE(o.form->takeSettings().font, sampleSettings().font);
-    QCOMPARE(o.memo.font(), before);
-    QCOMPARE(o.memo.palette().color(QPalette::Text), palette.color(QPalette::Text));
+    QCOMPARE(o.noteEdit.font(), before);
+    QCOMPARE(o.noteEdit.palette().color(QPalette::Text), palette.color(QPalette::Text));
 
     // The next opening shows the options font again, not what was cancelled.
     FontSpec shown;
@@ -550,16 +555,16 @@ void OptionsDialogTest::changeBackgroundRemembersTheLastChoice() {
 
     choose(QColor(10, 20, 30), true);
     QCOMPARE(opened, QColor(Qt::black)); // black the first time
-    QCOMPARE(o.memo.background(), TColor(10 | 20 << 8 | 30 << 16));
-    QCOMPARE(o.memo.palette().color(QPalette::Base), QColor(10, 20, 30));
+    QCOMPARE(o.noteEdit.background(), TColor(10 | 20 << 8 | 30 << 16));
+    QCOMPARE(o.noteEdit.palette().color(QPalette::Base), QColor(10, 20, 30));
 
     choose(QColor(200, 0, 0), false);
     QCOMPARE(opened, QColor(10, 20, 30)); // the last confirmed choice
-    QCOMPARE(o.memo.background(), TColor(10 | 20 << 8 | 30 << 16));
+    QCOMPARE(o.noteEdit.background(), TColor(10 | 20 << 8 | 30 << 16));
 
     choose(QColor(0, 0, 0), true);
     QCOMPARE(opened, QColor(10, 20, 30)); // a cancelled choice is not remembered
-    QCOMPARE(o.memo.background(), color::Black);
+    QCOMPARE(o.noteEdit.background(), color::Black);
     QVERIFY(o.errors.isEmpty());
 }
 

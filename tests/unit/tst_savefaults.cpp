@@ -191,13 +191,13 @@ void SaveFaultsTest::autosave() {
         });
 }
 
-// The options' OK writes the settings, then the note, then starts the new instance.
+// The options' OK saves the note, then writes the settings, then starts the new instance.
 void SaveFaultsTest::optionsOk() {
     std::unique_ptr<Program> p;
     QStringList files;
     int run = 0;
     const auto ok = [&] {
-        p->options->setProgramStarter([](const QString &) { return true; });
+        p->blotwick.setProgramStarter([](const QString &) { return true; });
         p->options->applyAndRestart();
     };
     const QByteArray oldSettings = "[settings]\r\nminimize=0\r\nsize=9\r\n";
@@ -209,8 +209,7 @@ void SaveFaultsTest::optionsOk() {
         folder.path(),
         [&] {
             p.reset();
-            p = std::make_unique<Program>();
-            p->folder = folder.path() + u'/';
+            p = std::make_unique<Program>(folder.path() + u'/');
             writeFile(settingsPath, oldSettings);
             writeFile(dataPath, "old note");
             p->start();
@@ -235,8 +234,8 @@ void SaveFaultsTest::optionsOk() {
                 QVERIFY(p->terminated);
                 return;
             }
-            // The note is never written before the settings are, and the program keeps running.
-            QVERIFY(settingsNew || !noteNew);
+            // The settings are never written before the note is, and the program keeps running.
+            QVERIFY(noteNew || !settingsNew);
             QCOMPARE(p->errors.size(), 1);
             QVERIFY(!p->terminated);
             p->errors.clear();

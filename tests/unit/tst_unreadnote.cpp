@@ -85,7 +85,7 @@ void end(Program &p, Ending ending) {
         QTRY_VERIFY(p.terminated || p.errors.size() > 1); // the load's error is the first
         break;
     case Ending::OptionsOk:
-        p.options->setProgramStarter([](const QString &) { return true; });
+        p.blotwick.setProgramStarter([](const QString &) { return true; });
         p.options->applyAndRestart();
         break;
     }
