@@ -34,7 +34,7 @@ AboutDialog::AboutDialog(QWidget *parent, QString updateHost)
     , m_updateHost(updateHost.isEmpty() ? QStringLiteral(BLOTWICK_UPDATE_HOST) : std::move(updateHost))
     , m_updateCheck(new HttpClient(this)) {
     ui->setupUi(this);
-    ui->versionLabel->setText(QStringLiteral("Version %1").arg(QCoreApplication::applicationVersion()));
+    ui->versionLabel->setText(tr("Version %1").arg(QCoreApplication::applicationVersion()));
     m_updateCheck->setObjectName(QStringLiteral("updateCheck"));
     QPalette buttonFace = palette();
     buttonFace.setColor(QPalette::Window, buttonFace.color(QPalette::Button));

@@ -29,10 +29,6 @@
         <translation>Zjistit</translation>
     </message>
     <message>
-        <source>Version 1.0.1</source>
-        <translation>Verze 1.0.1</translation>
-    </message>
-    <message>
         <source>OK</source>
         <translation>OK</translation>
     </message>
@@ -43,6 +39,10 @@
     <message>
         <source>Please wait...</source>
         <translation>Čekejte prosím...</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Verze %1</translation>
     </message>
 </context>
 <context>
@@ -420,6 +420,10 @@ Tip: Blotwick kdykoli skryjete klávesou Esc.
     <message>
         <source>Blotwick remembering %1 characters.</source>
         <translation>Blotwick si pamatuje znaků: %1.</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Zobrazit</translation>
     </message>
 </context>
 <context>

@@ -29,10 +29,6 @@
         <translation>Prüfen</translation>
     </message>
     <message>
-        <source>Version 1.0.1</source>
-        <translation>Version 1.0.1</translation>
-    </message>
-    <message>
         <source>OK</source>
         <translation>OK</translation>
     </message>
@@ -43,6 +39,10 @@
     <message>
         <source>Please wait...</source>
         <translation>Bitte warten...</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Version %1</translation>
     </message>
 </context>
 <context>
@@ -421,6 +421,10 @@ Tipp: Mit Esc blenden Sie Blotwick jederzeit aus.
     <message>
         <source>Blotwick remembering %1 characters.</source>
         <translation>Blotwick merkt sich %1 Zeichen.</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Anzeigen</translation>
     </message>
 </context>
 <context>

@@ -29,10 +29,6 @@
         <translation>Comprobar</translation>
     </message>
     <message>
-        <source>Version 1.0.1</source>
-        <translation>Versión 1.0.1</translation>
-    </message>
-    <message>
         <source>OK</source>
         <translation>Aceptar</translation>
     </message>
@@ -43,6 +39,10 @@
     <message>
         <source>Please wait...</source>
         <translation>Espere, por favor...</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Versión %1</translation>
     </message>
 </context>
 <context>
@@ -423,6 +423,10 @@ momento.
     <message>
         <source>Blotwick remembering %1 characters.</source>
         <translation>Caracteres que recuerda Blotwick: %1.</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Mostrar</translation>
     </message>
 </context>
 <context>

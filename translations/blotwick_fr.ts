@@ -29,10 +29,6 @@
         <translation>Vérifier</translation>
     </message>
     <message>
-        <source>Version 1.0.1</source>
-        <translation>Version 1.0.1</translation>
-    </message>
-    <message>
         <source>OK</source>
         <translation>OK</translation>
     </message>
@@ -43,6 +39,10 @@
     <message>
         <source>Please wait...</source>
         <translation>Veuillez patienter...</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Version %1</translation>
     </message>
 </context>
 <context>
@@ -420,6 +420,10 @@ Astuce : pour masquer Blotwick, appuyez sur Échap.
     <message>
         <source>Blotwick remembering %1 characters.</source>
         <translation>Caractères retenus par Blotwick : %1.</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Afficher</translation>
     </message>
 </context>
 <context>

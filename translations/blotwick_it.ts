@@ -29,10 +29,6 @@
         <translation>Verifica</translation>
     </message>
     <message>
-        <source>Version 1.0.1</source>
-        <translation>Versione 1.0.1</translation>
-    </message>
-    <message>
         <source>OK</source>
         <translation>OK</translation>
     </message>
@@ -43,6 +39,10 @@
     <message>
         <source>Please wait...</source>
         <translation>Attendere...</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Versione %1</translation>
     </message>
 </context>
 <context>
@@ -422,6 +422,10 @@ premere Esc.
     <message>
         <source>Blotwick remembering %1 characters.</source>
         <translation>Caratteri ricordati da Blotwick: %1.</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Mostra</translation>
     </message>
 </context>
 <context>

@@ -29,10 +29,6 @@
         <translation>Controleren</translation>
     </message>
     <message>
-        <source>Version 1.0.1</source>
-        <translation>Versie 1.0.1</translation>
-    </message>
-    <message>
         <source>OK</source>
         <translation>OK</translation>
     </message>
@@ -43,6 +39,10 @@
     <message>
         <source>Please wait...</source>
         <translation>Even geduld...</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Versie %1</translation>
     </message>
 </context>
 <context>
@@ -420,6 +420,10 @@ Tip: met Esc verbergt u Blotwick altijd.
     <message>
         <source>Blotwick remembering %1 characters.</source>
         <translation>Tekens onthouden door Blotwick: %1.</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Tonen</translation>
     </message>
 </context>
 <context>

@@ -29,10 +29,6 @@
         <translation>Sprawdź</translation>
     </message>
     <message>
-        <source>Version 1.0.1</source>
-        <translation>Wersja 1.0.1</translation>
-    </message>
-    <message>
         <source>OK</source>
         <translation>OK</translation>
     </message>
@@ -43,6 +39,10 @@
     <message>
         <source>Please wait...</source>
         <translation>Proszę czekać...</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Wersja %1</translation>
     </message>
 </context>
 <context>
@@ -421,6 +421,10 @@ Wskazówka: Blotwick zawsze ukryjesz klawiszem Esc.
     <message>
         <source>Blotwick remembering %1 characters.</source>
         <translation>Znaki zapamiętane przez Blotwick: %1.</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Pokaż</translation>
     </message>
 </context>
 <context>

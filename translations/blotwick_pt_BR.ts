@@ -29,10 +29,6 @@
         <translation>Verificar</translation>
     </message>
     <message>
-        <source>Version 1.0.1</source>
-        <translation>Versão 1.0.1</translation>
-    </message>
-    <message>
         <source>OK</source>
         <translation>OK</translation>
     </message>
@@ -43,6 +39,10 @@
     <message>
         <source>Please wait...</source>
         <translation>Aguarde...</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Versão %1</translation>
     </message>
 </context>
 <context>
@@ -422,6 +422,10 @@ qualquer momento.
     <message>
         <source>Blotwick remembering %1 characters.</source>
         <translation>Caracteres guardados pelo Blotwick: %1.</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Mostrar</translation>
     </message>
 </context>
 <context>

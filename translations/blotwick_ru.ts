@@ -29,10 +29,6 @@
         <translation>Проверить</translation>
     </message>
     <message>
-        <source>Version 1.0.1</source>
-        <translation>Версия 1.0.1</translation>
-    </message>
-    <message>
         <source>OK</source>
         <translation>OK</translation>
     </message>
@@ -43,6 +39,10 @@
     <message>
         <source>Please wait...</source>
         <translation>Подождите...</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Версия %1</translation>
     </message>
 </context>
 <context>
@@ -421,6 +421,10 @@ http://www.blotwick.org.
     <message>
         <source>Blotwick remembering %1 characters.</source>
         <translation>Blotwick помнит символов: %1.</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Показать</translation>
     </message>
 </context>
 <context>

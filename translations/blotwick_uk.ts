@@ -29,10 +29,6 @@
         <translation>Перевірити</translation>
     </message>
     <message>
-        <source>Version 1.0.1</source>
-        <translation>Версія 1.0.1</translation>
-    </message>
-    <message>
         <source>OK</source>
         <translation>OK</translation>
     </message>
@@ -43,6 +39,10 @@
     <message>
         <source>Please wait...</source>
         <translation>Зачекайте...</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Версія %1</translation>
     </message>
 </context>
 <context>
@@ -420,6 +420,10 @@ Blotwick — програма для швидких нотаток: запису
     <message>
         <source>Blotwick remembering %1 characters.</source>
         <translation>Blotwick пам&apos;ятає символів: %1.</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Показати</translation>
     </message>
 </context>
 <context>

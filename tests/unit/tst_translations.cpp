@@ -162,8 +162,8 @@ struct Windows {
     }
 
     QList<QWidget *> all() const {
-        return {program.noteWindow.get(), program.options.get(), program.about.get(),
-                program.clearNoteDialog.get(), const_cast<FontColorDialog *>(&fontDialog)};
+        return {program.noteWindow, program.options, program.about,
+                program.clearNoteDialog, const_cast<FontColorDialog *>(&fontDialog)};
     }
 
     std::map<QString, QString> texts() const {
