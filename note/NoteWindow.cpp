@@ -90,20 +90,20 @@ void NoteWindow::paintDesignColours() {
 // the window takes (a shortcut of the window would also want the window active, which a key sent to it
 // does not need), and the menus show them.
 void NoteWindow::createCommands() {
-    m_hideAction = addCommand(tr("Minimize"), "hideAction", &NoteWindow::hideAndSave,
-                              QKeySequence(Qt::Key_Escape));
+    m_hideAction =
+        addCommand(tr("Minimize"), "hideAction", &NoteWindow::hideAndSave, QKeySequence(Qt::Key_Escape));
     m_copyAction = addCommand(tr("Copy"), "copyAction", &NoteWindow::copyNote);
     m_pasteAction = addCommand(tr("Paste"), "pasteAction", &NoteWindow::pasteNote);
     m_clearAction = addCommand(tr("Delete"), "clearAction", &NoteWindow::askToClearNote);
     m_showAction = addCommand(tr("Show"), "showAction", &NoteWindow::showNote);
     m_saveAsAction = addCommand(tr("Save as..."), "saveAsAction", &NoteWindow::saveNoteAs);
     // Alt+F4 is the window manager's close, which ends the program the same way: here it only shows.
-    m_quitAction = addCommand(tr("Exit"), "quitAction", &NoteWindow::quit,
-                              QKeySequence(Qt::ALT | Qt::Key_F4));
+    m_quitAction =
+        addCommand(tr("Exit"), "quitAction", &NoteWindow::quit, QKeySequence(Qt::ALT | Qt::Key_F4));
     m_optionsAction = addCommand(tr("Options"), "optionsAction", &NoteWindow::openOptions,
                                  QKeySequence(Qt::ALT | Qt::Key_O));
-    m_aboutAction = addCommand(tr("About"), "aboutAction", &NoteWindow::openAbout,
-                               QKeySequence(Qt::ALT | Qt::Key_A));
+    m_aboutAction =
+        addCommand(tr("About"), "aboutAction", &NoteWindow::openAbout, QKeySequence(Qt::ALT | Qt::Key_A));
 }
 
 QAction *NoteWindow::addCommand(const QString &caption, const char *name, void (NoteWindow::*run)(),

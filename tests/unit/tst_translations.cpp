@@ -162,8 +162,8 @@ struct Windows {
     }
 
     QList<QWidget *> all() const {
-        return {program.noteWindow, program.options, program.about,
-                program.clearNoteDialog, const_cast<FontColorDialog *>(&fontDialog)};
+        return {program.noteWindow, program.options, program.about, program.clearNoteDialog,
+                const_cast<FontColorDialog *>(&fontDialog)};
     }
 
     std::map<QString, QString> texts() const {
