@@ -70,7 +70,7 @@ protected:
 
 private:
     // Tells a screen reader whether start at log-on is on; the captions say nothing of it.
-    void describeStartUpState();
+    QString describeStartUpState();
     QString inFolder(const QString &fileName) const;
     FontColorDialog *fontDialog();
     QColorDialog *colorDialog();
