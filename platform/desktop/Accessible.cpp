@@ -70,41 +70,33 @@ QAccessibleInterface *factory(const QString &className, QObject *object) {
 #if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
 // WORKAROUND: Qt before 6.8 has no announcement for the accessibility bus. What screen readers speak
 // whatever has the focus is a notification as it shows (Orca: "notification" and its name), so the
-// window holds one of no size, shown with each message and hidden again a little later.
+// window holds one of no size for each message, gone a little later. A new one each time: screen
+// readers keep the name of an object they have read, and Qt 6.4 tells them of a new name without it.
 class Notice : public QWidget {
 public:
-    explicit Notice(QWidget *window)
+    Notice(QWidget *window, const QString &message)
         : QWidget(window) {
         setObjectName(NoticeName);
+        setAccessibleName(message);
         setFocusPolicy(Qt::NoFocus);
         setAttribute(Qt::WA_TransparentForMouseEvents);
         setGeometry(0, 0, 0, 0);
-        hide();
-        m_hideTimer.setSingleShot(true);
-        m_hideTimer.setInterval(10000);
-        QObject::connect(&m_hideTimer, &QTimer::timeout, this, &QWidget::hide);
-        // Else the window showing again would show the old message again, and have it said again.
+        auto *expiry = new QTimer(this);
+        expiry->setSingleShot(true);
+        QObject::connect(expiry, &QTimer::timeout, this, &QObject::deleteLater);
+        expiry->start(10000);
+        // Else the window showing again would show the message again, and have it said again.
         window->installEventFilter(this);
-    }
-
-    void tell(const QString &message) {
-        hide(); // a message shown again is a new showing
-        setAccessibleName(message);
         show();
-        m_hideTimer.start();
     }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override {
-        if (watched == parent() && event->type() == QEvent::Hide) {
-            m_hideTimer.stop();
+        // Hidden, not gone: a screen reader may still be asking about the message it has just been told of.
+        if (watched == parent() && event->type() == QEvent::Hide)
             hide();
-        }
         return false;
     }
-
-private:
-    QTimer m_hideTimer;
 };
 #endif
 
@@ -188,11 +180,11 @@ void announce(QWidget *source, const QString &message) {
     QAccessible::updateAccessibility(&event);
 #else
     QWidget *window = source->window();
-    auto *notice =
-        static_cast<Notice *>(window->findChild<QWidget *>(NoticeName, Qt::FindDirectChildrenOnly));
-    if (!notice)
-        notice = new Notice(window);
-    notice->tell(message);
+    if (!window->isVisible())
+        return; // nothing that is not shown is read
+    for (QWidget *old : window->findChildren<QWidget *>(NoticeName, Qt::FindDirectChildrenOnly))
+        delete old;
+    new Notice(window, message);
 #endif
 }
 
