@@ -128,9 +128,8 @@ QString OptionsDialog::describeStartUpState() {
     // On the buttons too: a screen reader reads the description of the control it reaches.
     const QString state =
         m_startUpEntry.isEnabled() ? tr("Start at log-on is on") : tr("Start at log-on is off");
-    for (QWidget *widget :
-         {static_cast<QWidget *>(ui->startUpGroupBox), static_cast<QWidget *>(ui->enableStartUpButton),
-          static_cast<QWidget *>(ui->disableStartUpButton)})
+    for (QWidget *widget : std::initializer_list<QWidget *>{ui->startUpGroupBox, ui->enableStartUpButton,
+                                                            ui->disableStartUpButton})
         widget->setAccessibleDescription(state);
     return state;
 }
