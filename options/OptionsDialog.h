@@ -63,8 +63,9 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
-    // Tells a screen reader whether start at log-on is on; the captions say nothing of it.
-    void describeStartUpState();
+    // Tells a screen reader whether start at log-on is on (the captions say nothing of it); returns
+    // what it tells.
+    QString describeStartUpState();
     QString inFolder(const QString &fileName) const;
     FontColorDialog *fontDialog();
     QColorDialog *colorDialog();

@@ -1,5 +1,7 @@
 #include "platform/desktop/HotKeyEdit.h"
 
+#include "platform/desktop/Accessible.h"
+
 #include <QContextMenuEvent>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
@@ -125,7 +127,7 @@ void HotKeyEdit::keyPressEvent(QKeyEvent *event) {
     }
     event->accept();
     if (plain && (key == Qt::Key_Backspace || key == Qt::Key_Delete)) {
-        setShortCut(0);
+        take(0);
         return;
     }
 
@@ -138,7 +140,13 @@ void HotKeyEdit::keyPressEvent(QKeyEvent *event) {
     }
     if (plain)
         bits = 0;
-    setShortCut(shortcut::make(virtualKey, bits));
+    take(shortcut::make(virtualKey, bits));
+}
+
+void HotKeyEdit::take(TShortCut code) {
+    setShortCut(code);
+    // A screen reader says nothing of a text that changes under the focus without typing.
+    accessible::announce(this, code ? shortcut::toText(code) : tr("No hotkey"));
 }
 
 void HotKeyEdit::keyReleaseEvent(QKeyEvent *event) {
