@@ -267,10 +267,24 @@
     </message>
 </context>
 <context>
+    <name>HotKeyEdit</name>
+    <message>
+        <source>No hotkey</source>
+        <translation>Nessuna scorciatoia</translation>
+    </message>
+</context>
+<context>
     <name>HttpClient</name>
     <message>
         <source>Read timed out: no answer from %1 within %2 seconds</source>
         <translation>Tempo di lettura scaduto: nessuna risposta da %1 entro %2 secondi</translation>
+    </message>
+</context>
+<context>
+    <name>NoteArea</name>
+    <message>
+        <source>Context menu</source>
+        <translation>Menu contestuale</translation>
     </message>
 </context>
 <context>
@@ -426,6 +440,26 @@ premere Esc.
     <message>
         <source>Show</source>
         <translation>Mostra</translation>
+    </message>
+    <message>
+        <source>Hidden in the tray</source>
+        <translation>Nascosto nell'area di notifica</translation>
+    </message>
+    <message>
+        <source>The note is empty</source>
+        <translation>La nota è vuota</translation>
+    </message>
+    <message>
+        <source>Note copied</source>
+        <translation>Nota copiata</translation>
+    </message>
+    <message>
+        <source>Nothing to paste</source>
+        <translation>Niente da incollare</translation>
+    </message>
+    <message>
+        <source>Pasted</source>
+        <translation>Incollato</translation>
     </message>
 </context>
 <context>

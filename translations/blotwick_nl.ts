@@ -267,10 +267,24 @@
     </message>
 </context>
 <context>
+    <name>HotKeyEdit</name>
+    <message>
+        <source>No hotkey</source>
+        <translation>Geen sneltoets</translation>
+    </message>
+</context>
+<context>
     <name>HttpClient</name>
     <message>
         <source>Read timed out: no answer from %1 within %2 seconds</source>
         <translation>Leestime-out: geen antwoord van %1 binnen %2 seconden</translation>
+    </message>
+</context>
+<context>
+    <name>NoteArea</name>
+    <message>
+        <source>Context menu</source>
+        <translation>Contextmenu</translation>
     </message>
 </context>
 <context>
@@ -424,6 +438,26 @@ Tip: met Esc verbergt u Blotwick altijd.
     <message>
         <source>Show</source>
         <translation>Tonen</translation>
+    </message>
+    <message>
+        <source>Hidden in the tray</source>
+        <translation>Verborgen in het systeemvak</translation>
+    </message>
+    <message>
+        <source>The note is empty</source>
+        <translation>De notitie is leeg</translation>
+    </message>
+    <message>
+        <source>Note copied</source>
+        <translation>Notitie gekopieerd</translation>
+    </message>
+    <message>
+        <source>Nothing to paste</source>
+        <translation>Niets om te plakken</translation>
+    </message>
+    <message>
+        <source>Pasted</source>
+        <translation>Geplakt</translation>
     </message>
 </context>
 <context>

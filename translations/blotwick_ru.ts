@@ -267,10 +267,24 @@
     </message>
 </context>
 <context>
+    <name>HotKeyEdit</name>
+    <message>
+        <source>No hotkey</source>
+        <translation>Нет сочетания клавиш</translation>
+    </message>
+</context>
+<context>
     <name>HttpClient</name>
     <message>
         <source>Read timed out: no answer from %1 within %2 seconds</source>
         <translation>Истекло время чтения: нет ответа от %1 за %2 с</translation>
+    </message>
+</context>
+<context>
+    <name>NoteArea</name>
+    <message>
+        <source>Context menu</source>
+        <translation>Контекстное меню</translation>
     </message>
 </context>
 <context>
@@ -425,6 +439,26 @@ http://www.blotwick.org.
     <message>
         <source>Show</source>
         <translation>Показать</translation>
+    </message>
+    <message>
+        <source>Hidden in the tray</source>
+        <translation>Свёрнуто в трей</translation>
+    </message>
+    <message>
+        <source>The note is empty</source>
+        <translation>Заметка пуста</translation>
+    </message>
+    <message>
+        <source>Note copied</source>
+        <translation>Заметка скопирована</translation>
+    </message>
+    <message>
+        <source>Nothing to paste</source>
+        <translation>Нечего вставить</translation>
+    </message>
+    <message>
+        <source>Pasted</source>
+        <translation>Вставлено</translation>
     </message>
 </context>
 <context>

@@ -267,10 +267,24 @@
     </message>
 </context>
 <context>
+    <name>HotKeyEdit</name>
+    <message>
+        <source>No hotkey</source>
+        <translation>Немає сполучення клавіш</translation>
+    </message>
+</context>
+<context>
     <name>HttpClient</name>
     <message>
         <source>Read timed out: no answer from %1 within %2 seconds</source>
         <translation>Час читання вичерпано: немає відповіді від %1 за %2 с</translation>
+    </message>
+</context>
+<context>
+    <name>NoteArea</name>
+    <message>
+        <source>Context menu</source>
+        <translation>Контекстне меню</translation>
     </message>
 </context>
 <context>
@@ -424,6 +438,26 @@ Blotwick — програма для швидких нотаток: запису
     <message>
         <source>Show</source>
         <translation>Показати</translation>
+    </message>
+    <message>
+        <source>Hidden in the tray</source>
+        <translation>Згорнуто в трей</translation>
+    </message>
+    <message>
+        <source>The note is empty</source>
+        <translation>Нотатка порожня</translation>
+    </message>
+    <message>
+        <source>Note copied</source>
+        <translation>Нотатку скопійовано</translation>
+    </message>
+    <message>
+        <source>Nothing to paste</source>
+        <translation>Нічого вставити</translation>
+    </message>
+    <message>
+        <source>Pasted</source>
+        <translation>Вставлено</translation>
     </message>
 </context>
 <context>
