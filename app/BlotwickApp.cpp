@@ -5,6 +5,7 @@
 #include "note/NoteWindow.h"
 #include "options/OptionsDialog.h"
 #include "platform/core/Error.h"
+#include "platform/desktop/DisplayConnection.h"
 #include "platform/desktop/Fonts.h"
 #include "platform/desktop/GlobalHotKeyBackend.h"
 #include "platform/desktop/WindowActivation.h"
@@ -32,7 +33,8 @@ bool startDetached(const QString &program) {
 } // namespace
 
 // WORKAROUND: when the X server goes away, Qt's xcb platform ends the process with exit() from inside
-// the event loop; what was typed since the last save is written out on the way.
+// the event loop. The watch on the display's connection saves before that; this handler is the last
+// resort for a loss the watch did not see first, and by then the statics made after it are gone.
 void BlotwickApp::saveOnExit(int, void *abruptExit) {
     const std::unique_ptr<AbruptExit> abrupt(static_cast<AbruptExit *>(abruptExit));
     if (abrupt->noteWindow)
@@ -64,6 +66,8 @@ int BlotwickApp::run(const QByteArray &startupId) {
 
     m_abruptExit = new AbruptExit{m_noteWindow.get()};
     on_exit(saveOnExit, m_abruptExit);
+    if (ConnectionWatch *display = watchDisplayConnection(m_noteWindow.get()))
+        QObject::connect(display, &ConnectionWatch::lost, display, [this] { displayLost(); });
 
     m_noteWindow->show();
     m_noteWindow->activateWindow();
@@ -71,6 +75,16 @@ int BlotwickApp::run(const QByteArray &startupId) {
     const int status = m_application.exec();
     m_abruptExit->noteWindow = nullptr; // an orderly end has saved what it should
     return status;
+}
+
+// What was typed is written while everything the save uses still exists; the platform ends the process
+// right after, and the exit handler then has nothing left to save.
+void BlotwickApp::displayLost() {
+    NoteWindow *window = std::exchange(m_abruptExit->noteWindow, nullptr);
+    if (!window)
+        return;
+    std::fputs("Blotwick: the connection to the display is lost; saving the note.\n", stderr);
+    window->endAbruptly();
 }
 
 // One note, one program: when this folder's note is open already, that instance shows it and this start

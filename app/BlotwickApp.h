@@ -51,6 +51,8 @@ private:
     int claimFolder(const QByteArray &startupId);
     // The process's exit handler.
     static void saveOnExit(int status, void *abruptExit);
+    // The display server gone: the last save, before the platform ends the process.
+    void displayLost();
 
     struct AbruptExit;
 

@@ -541,8 +541,8 @@ void NoteWindow::noteAutosaved(quint64 revision, bool written) {
 //   the session manager's "die"                    Qt's quit event, then the same      endRequested
 //   the session manager's "save yourself"          Application::sessionSaveRequested   a save only
 //   the options' OK                                OptionsDialog::applyAndRestart      BlotwickApp::restart
-//   the X server gone (Qt calls exit())            BlotwickApp's exit handler          endAbruptly:
-//                                                                                      the save only
+//   the X server gone (Qt calls exit())            BlotwickApp::displayLost (its exit  endAbruptly:
+//                                                  handler where that came too late)   the save only
 
 void NoteWindow::end() {
     if (app()->isEnding())

@@ -152,7 +152,10 @@ void Application::restore() {
     m_iconifyWhenExposed = false;
     m_changingState = true;
     m_mainWindow->setWindowState(m_mainWindow->windowState() & ~Qt::WindowMinimized);
+    m_restoring = true;
     m_mainWindow->show();
+    if (QWindow *window = m_mainWindow->windowHandle())
+        window->installEventFilter(this);
     m_mainWindow->raise();
     m_mainWindow->activateWindow();
     if (QWidget *focus = m_mainWindow->focusWidget())
@@ -193,11 +196,25 @@ bool Application::eventFilter(QObject *watched, QEvent *event) {
             }
         });
     }
+    if (m_restoring && event->type() == QEvent::Expose && m_mainWindow &&
+        watched == m_mainWindow->windowHandle() && m_mainWindow->windowHandle()->isExposed())
+        m_restoring = false;
     // Minimising the main window any other way (the window manager, the task bar) means the same
     // as minimise(); restoring it from the task bar ends the minimised state.
     if (watched == m_mainWindow && event->type() == QEvent::WindowStateChange && !m_changingState) {
         const bool minimisedNow = m_mainWindow->isMinimized();
-        if (minimisedNow && !m_minimised) {
+        if (minimisedNow && !m_minimised && m_restoring && event->spontaneous()) {
+            // WORKAROUND: under load Qt's xcb platform can report the window minimised just after it
+            // was shown again from the tray, from the window manager's state of before; the user cannot
+            // have minimised a window that is not on screen yet. It stays shown.
+            QTimer::singleShot(0, m_mainWindow, [this, w = m_mainWindow] {
+                if (w && !m_minimised && w->isMinimized()) {
+                    m_changingState = true;
+                    w->setWindowState(w->windowState() & ~Qt::WindowMinimized);
+                    m_changingState = false;
+                }
+            });
+        } else if (minimisedNow && !m_minimised) {
             setMinimised(true);
             if (m_tray && m_tray->isAvailable()) {
                 QTimer::singleShot(0, m_mainWindow, [w = m_mainWindow] {

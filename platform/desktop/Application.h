@@ -104,6 +104,8 @@ private:
     bool m_minimised = false;
     bool m_changingState = false;
     bool m_iconifyWhenExposed = false;
+    // Restored and not yet on screen: a minimised state reported now is the platform's stale one.
+    bool m_restoring = false;
     ErrorSink m_errorSink;
     int m_errorsOpen = 0;
     int m_signalFds[2] = {-1, -1};

@@ -246,7 +246,8 @@ else
     fi
 fi
 
-# ---- The X server gone: the program ends, without a crash, saving what was typed; both files stay whole.
+# ---- The X server gone: the program ends, without a crash, saving what was typed as soon as the
+# connection breaks; both files stay whole.
 fresh_app_dir "$E2E_TMP/x-gone"
 printf 'old note' >"$APP_DIR/data.bwk"
 whole_stacks_from_here
@@ -271,5 +272,11 @@ check_no_reports
 check "the settings file is unchanged" test "$(hex_of "$APP_DIR/settings.bwk")" = "$settings_before"
 note_now=$(cat "$APP_DIR/data.bwk")
 check "what was typed is saved on the way out (\"$note_now\")" test "$note_now" = "old note!"
+# Saved from the event loop when the connection broke, before Qt's exit() and its exit handlers: the
+# program's line comes before Qt's, and the save runs between them on the same thread.
+lost_line=$(grep -n -m1 "the connection to the display is lost; saving the note" "$APP_LOG" | cut -d: -f1)
+broke_line=$(grep -n -m1 "The X11 connection broke" "$APP_LOG" | cut -d: -f1)
+check "the note is saved when the connection breaks (line ${lost_line:-none})" test -n "$lost_line"
+check "before Qt ends the process (line ${broke_line:-none})" test "${lost_line:-0}" -lt "${broke_line:-0}"
 check "no temporary file is left" folder_holds "blotwick data.bwk settings.bwk "
 log "PASS"

@@ -39,4 +39,8 @@ check "with a tray, Esc hides the window" wait_for 5 is_unmapped "$NOTE"
 check "withdrawn, not iconic" wait_for 5 wm_state_is_not Iconic
 click_tray_icon 1
 check "the tray click brings it back" wait_for 5 is_viewable "$NOTE"
+# The window manager's state from before the hiding, reported late, must not hide it again: once the
+# program has answered a later request (the tray menu's), the note is still on screen.
+marker
+check "and it stays" is_viewable "$NOTE"
 log "PASS"
