@@ -64,8 +64,8 @@ template <typename Sink> void encodeInPieces(const QString &text, const NoteEnco
 }
 
 // A 64-bit digest of a file's bytes that is the same however they are cut into pieces: they are taken
-// in blocks of a fixed size, each hashed with the digest so far as its seed. Not for adversaries: it
-// tells this program's own file from one another program wrote.
+// in blocks of a fixed size, each hashed with the digest so far as its starting value. Not for adversaries:
+// it tells this program's own file from one another program wrote.
 class ByteDigest {
 public:
     void add(QByteArrayView bytes) {

@@ -1,3 +1,4 @@
+#include "StandardErrorCapture.h"
 #include "platform/desktop/Application.h"
 
 #include <QApplication>
@@ -51,35 +52,6 @@ public:
 private:
     QSessionManagerPrivate *m_d;
     QPlatformSessionManager *m_original;
-};
-
-// Standard error into a file while it lives.
-class StandardErrorCapture {
-public:
-    StandardErrorCapture() {
-        m_file.open();
-        std::fflush(stderr);
-        m_saved = ::dup(STDERR_FILENO);
-        ::dup2(m_file.handle(), STDERR_FILENO);
-    }
-    ~StandardErrorCapture() { restore(); }
-    QByteArray text() {
-        restore();
-        m_file.seek(0);
-        return m_file.readAll();
-    }
-
-private:
-    void restore() {
-        if (m_saved < 0)
-            return;
-        std::fflush(stderr);
-        ::dup2(m_saved, STDERR_FILENO);
-        ::close(m_saved);
-        m_saved = -1;
-    }
-    QTemporaryFile m_file;
-    int m_saved = -1;
 };
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "FaultShim.h"
 #include "FileSystemFixtures.h"
 #include "NoteProgram.h"
+#include "StandardErrorCapture.h"
 
 #include "persistence/NoteFile.h"
 
@@ -24,45 +25,6 @@ namespace {
 
 enum class Unread { WriteOnly, TooLarge, ReadError };
 enum class Ending { Esc, Sigterm, OptionsOk };
-
-// What goes to standard error meanwhile, read back at the end.
-class StandardErrorCapture {
-public:
-    StandardErrorCapture() {
-        std::fflush(stderr);
-        m_saved = ::dup(STDERR_FILENO);
-        m_file = std::tmpfile();
-        if (m_file)
-            ::dup2(::fileno(m_file), STDERR_FILENO);
-    }
-    ~StandardErrorCapture() { restore(); }
-    StandardErrorCapture(const StandardErrorCapture &) = delete;
-    StandardErrorCapture &operator=(const StandardErrorCapture &) = delete;
-
-    QByteArray text() {
-        restore();
-        if (!m_file)
-            return {};
-        std::rewind(m_file);
-        QByteArray all;
-        char buffer[4096];
-        for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, m_file)) > 0;)
-            all.append(buffer, qsizetype(n));
-        return all;
-    }
-
-private:
-    void restore() {
-        if (m_saved < 0)
-            return;
-        std::fflush(stderr);
-        ::dup2(m_saved, STDERR_FILENO);
-        ::close(m_saved);
-        m_saved = -1;
-    }
-    int m_saved = -1;
-    std::FILE *m_file = nullptr;
-};
 
 mode_t modeOf(const QString &path) {
     struct stat st = {};
