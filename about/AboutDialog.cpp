@@ -3,7 +3,6 @@
 
 #include "HttpClient.h"
 #include "platform/core/Error.h"
-#include "platform/desktop/Accessible.h"
 #include "platform/desktop/Application.h"
 #include "platform/desktop/DesignFonts.h"
 #include "platform/desktop/WindowPlacement.h"
@@ -44,8 +43,6 @@ AboutDialog::AboutDialog(QWidget *parent, QString updateHost)
 
     // "OK" has the focus when the window shows; "Check" follows it in the tab order.
     ui->okButton->setFocus();
-    accessible::readWhenOpened(this, {ui->titleLabel, ui->publisherLabel, ui->websiteLabel, ui->emailLabel,
-                                      ui->licenceLabel, ui->versionLabel});
 
     connect(ui->okButton, &QPushButton::clicked, this, &QWidget::hide);
     connect(ui->checkLink, &LinkLabel::clicked, this, &AboutDialog::checkForNewerVersion);

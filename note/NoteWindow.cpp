@@ -10,7 +10,6 @@
 #include "persistence/Settings.h"
 #include "platform/core/Color.h"
 #include "platform/core/ShortCut.h"
-#include "platform/desktop/Accessible.h"
 #include "platform/desktop/Application.h"
 #include "platform/desktop/DesignFonts.h"
 #include "platform/desktop/GlobalHotKey.h"
@@ -285,8 +284,6 @@ QString NoteWindow::startUpText() {
 
 void NoteWindow::hideAndSave() {
     app()->guard([&] {
-        // Said while the window is still there to say it from.
-        accessible::announce(this, tr("Hidden in the tray"));
         app()->minimise();
         saveNote(dataPath());
     });
@@ -298,21 +295,17 @@ void NoteWindow::copyNote() {
         const QString text = ui->noteEdit->text();
         if (!text.isEmpty())
             QGuiApplication::clipboard()->setText(text);
-        accessible::announce(this, text.isEmpty() ? tr("The note is empty") : tr("Note copied"));
     });
 }
 
 void NoteWindow::pasteNote() {
     app()->guard([&] {
         QString text = QGuiApplication::clipboard()->text();
-        if (text.isEmpty()) {
-            accessible::announce(this, tr("Nothing to paste"));
+        if (text.isEmpty())
             return;
-        }
         text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
         text.replace(u'\r', u'\n');
         ui->noteEdit->insertPlainText(text);
-        accessible::announce(this, tr("Pasted"));
     });
 }
 

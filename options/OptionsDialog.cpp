@@ -2,7 +2,6 @@
 #include "ui_OptionsDialog.h"
 
 #include "persistence/FileNames.h"
-#include "platform/desktop/Accessible.h"
 #include "platform/desktop/Application.h"
 #include "platform/desktop/FontColorDialog.h"
 #include "platform/desktop/NoteArea.h"
@@ -35,7 +34,6 @@ OptionsDialog::OptionsDialog(NoteArea *noteArea, QString folder, QWidget *parent
     ui->hideHotKeyLabel->setBuddy(ui->hideHotKeyEdit);
     ui->showHotKeyCheckBox->setAccessibleName(tr("Enable show hotkey"));
     ui->hideHotKeyCheckBox->setAccessibleName(tr("Enable hide hotkey"));
-    accessible::namePagesByTabs(ui->pageTabWidget);
 
     connect(ui->enableStartUpButton, &QPushButton::clicked, this, &OptionsDialog::enableStartUp);
     connect(ui->disableStartUpButton, &QPushButton::clicked, this, &OptionsDialog::disableStartUp);
@@ -106,28 +104,22 @@ QColorDialog *OptionsDialog::colorDialog() {
 void OptionsDialog::showEvent(QShowEvent *event) {
     // The entry may have changed outside since the window was last shown.
     describeStartUpState();
-    accessible::focusFirstControl(ui->pageTabWidget->currentWidget());
     QDialog::showEvent(event);
 }
 
-QString OptionsDialog::describeStartUpState() {
-    // On the buttons too: a screen reader reads the description of the control it reaches.
-    const QString state =
-        m_startUpEntry.isEnabled() ? tr("Start at log-on is on") : tr("Start at log-on is off");
-    for (QWidget *widget : std::initializer_list<QWidget *>{ui->startUpGroupBox, ui->enableStartUpButton,
-                                                            ui->disableStartUpButton})
-        widget->setAccessibleDescription(state);
-    return state;
+void OptionsDialog::describeStartUpState() {
+    ui->startUpGroupBox->setAccessibleDescription(m_startUpEntry.isEnabled() ? tr("Start at log-on is on")
+                                                                             : tr("Start at log-on is off"));
 }
 
 void OptionsDialog::enableStartUp() {
     app()->guard([&] { m_startUpEntry.enable(); });
-    accessible::announce(this, describeStartUpState());
+    describeStartUpState();
 }
 
 void OptionsDialog::disableStartUp() {
     app()->guard([&] { m_startUpEntry.disable(); });
-    accessible::announce(this, describeStartUpState());
+    describeStartUpState();
 }
 
 void OptionsDialog::saveSettings() const {

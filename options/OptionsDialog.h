@@ -63,9 +63,8 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
-    // Tells a screen reader whether start at log-on is on (the captions say nothing of it); returns
-    // what it tells.
-    QString describeStartUpState();
+    // Tells a screen reader whether start at log-on is on; the captions say nothing of it.
+    void describeStartUpState();
     QString inFolder(const QString &fileName) const;
     FontColorDialog *fontDialog();
     QColorDialog *colorDialog();

@@ -1,7 +1,5 @@
 #include "platform/desktop/HotKeyEdit.h"
 
-#include "platform/desktop/Accessible.h"
-
 #include <QContextMenuEvent>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
@@ -127,7 +125,7 @@ void HotKeyEdit::keyPressEvent(QKeyEvent *event) {
     }
     event->accept();
     if (plain && (key == Qt::Key_Backspace || key == Qt::Key_Delete)) {
-        take(0);
+        setShortCut(0);
         return;
     }
 
@@ -140,13 +138,7 @@ void HotKeyEdit::keyPressEvent(QKeyEvent *event) {
     }
     if (plain)
         bits = 0;
-    take(shortcut::make(virtualKey, bits));
-}
-
-void HotKeyEdit::take(TShortCut code) {
-    setShortCut(code);
-    // A screen reader says nothing of a text that changes under the focus without typing.
-    accessible::announce(this, code ? shortcut::toText(code) : tr("No hotkey"));
+    setShortCut(shortcut::make(virtualKey, bits));
 }
 
 void HotKeyEdit::keyReleaseEvent(QKeyEvent *event) {

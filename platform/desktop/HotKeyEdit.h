@@ -9,8 +9,7 @@
 // with Ctrl or Alt it is taken as pressed (Shift included). Modifier keys alone finish nothing: while
 // they are held the editor shows them ("Ctrl+Alt+"), and letting go shows the combination again.
 // Backspace or Delete alone clears the editor. Tab, Enter and Esc alone keep their usual meaning
-// (focus, the dialog's default button, closing the dialog); with Ctrl or Alt they are taken. Each
-// combination taken is announced to a screen reader.
+// (focus, the dialog's default button, closing the dialog); with Ctrl or Alt they are taken.
 class HotKeyEdit : public QLineEdit {
     Q_OBJECT
 
@@ -34,8 +33,6 @@ protected:
 
 private:
     void showShortCut();
-    // A combination pressed by the user.
-    void take(TShortCut code);
 
     TShortCut m_shortCut = 0;
 };

@@ -1,7 +1,5 @@
 #include "platform/desktop/NoteArea.h"
 
-#include "platform/desktop/Accessible.h"
-
 #include <QContextMenuEvent>
 #include <QEvent>
 #include <QGuiApplication>
@@ -170,14 +168,7 @@ void NoteArea::contextMenuEvent(QContextMenuEvent *event) {
         m_menuCommands(menu);
     }
     menu->setAttribute(Qt::WA_DeleteOnClose);
-    // From the keyboard, beside the caret, or the nearest edge of the area where the caret is scrolled
-    // out of sight (the Menu key's own position can be elsewhere).
-    const bool byKeyboard = event->reason() == QContextMenuEvent::Keyboard;
-    menu->popup(byKeyboard ? accessible::keyboardMenuPosition(viewport(), cursorRect().center())
-                           : event->globalPos());
-    // WORKAROUND: Qt lists no pop-up in the accessibility tree, so a screen reader takes the focus given
-    // to one for a dead object and says nothing until an arrow key reaches an item.
-    accessible::announce(this, tr("Context menu"));
+    menu->popup(event->globalPos());
     event->accept();
 }
 

@@ -73,28 +73,6 @@ context_menu() {
     return 1
 }
 no_context_menu() { ! context_menu; }
-# The context menu lies over the note window, where its caret is, not elsewhere on the screen.
-menu_over_note() {
-    local w mx my mw mh nx ny nw nh
-    for w in $(xdotool search --all --onlyvisible --pid "$APP_PID" 2>/dev/null || true); do
-        [ "$w" != "$NOTE" ] && [ "$(win_w "$w")" -gt 40 ] 2>/dev/null || continue
-        mx=$(win_x "$w") my=$(win_y "$w") mw=$(win_w "$w") mh=$(win_h "$w")
-        nx=$(win_x "$NOTE") ny=$(win_y "$NOTE") nw=$(win_w "$NOTE") nh=$(win_h "$NOTE")
-        [ $((mx < nx + nw && nx < mx + mw && my < ny + nh && ny < my + mh)) = 1 ] && return 0
-        log "the menu is at ${mx},${my} ${mw}x${mh}, the note at ${nx},${ny} ${nw}x${nh}"
-    done
-    return 1
-}
-# What the program asks a screen reader to say unasked: Qt's announcement (Qt 6.8) or a notification
-# that shows (before), one a line.
-SAID_LOG="$E2E_TMP/said.log"
-SAID_FROM=1
-said() { tail -n +$((SAID_FROM + 1)) "$SAID_LOG" | grep -qxE "(announcement|notification)\|$1"; }
-# hear WHAT TEXT-PATTERN : waits until the program has asked for it to be said since the last hear.
-hear() {
-    check "$1" wait_for 5 said "$2"
-    SAID_FROM=$(wc -l <"$SAID_LOG")
-}
 # What gained the focus, one "role|name" a line, as a screen reader hears it.
 FOCUS_LOG="$E2E_TMP/focus.log"
 focus_heard() { tail -n 1 "$FOCUS_LOG" | grep -qxF "$1"; }
@@ -120,9 +98,6 @@ check "Delete is a link" found link Delete "link|Delete|Delete everything|Press"
 $CLIENT listen "$APP_PID" "$FOCUS_LOG" 2>"$E2E_TMP/listen.err" &
 E2E_PIDS+=($!)
 wait_for 10 grep -qx ready "$FOCUS_LOG" || fail "the focus listener did not start"
-$CLIENT said "$APP_PID" "$SAID_LOG" 2>"$E2E_TMP/said.err" &
-E2E_PIDS+=($!)
-wait_for 10 grep -qx ready "$SAID_LOG" || fail "the listener for what is said did not start"
 
 # --- Tab goes round the note area and the links, and types nothing.
 focus_note
@@ -141,8 +116,6 @@ check "Tab typed nothing" note_text_is hello
 # each item read by its name and its keys, as the editing items are read.
 xdotool key shift+F10
 check "Shift+F10 opens the context menu" wait_for 5 context_menu
-hear "which is announced as it opens" "Context menu"
-check "over the note, by its caret" menu_over_note
 press Up $'menu item|About\tAlt+A'
 press Up $'menu item|Options\tAlt+O'
 press Up $'menu item|Exit\tAlt+F4'
@@ -151,11 +124,8 @@ press Up $'menu item|Select All\tCtrl+A'
 close_by Escape "Esc closes it" wait_for 5 no_context_menu
 xdotool key Menu
 check "the Menu key opens it" wait_for 5 context_menu
-hear "announced too" "Context menu"
-check "over the note as well" menu_over_note
 press Up $'menu item|About\tAlt+A'
 close_by Return "its About opens the about window" wait_for 5 visible_window "Blotwick - About"
-hear "whose text is read as it opens" "Blotwick\. Blotwick Software\. Website: www\.blotwick\.org\. E-mail: support@blotwick\.org\. Freeware: give it away free of charge, unchanged\. Version .*"
 check "the about window's Check is a link" found link Check "link|Check||Press"
 xdotool key Escape
 check "Esc closes the about window" wait_for 5 no_window "Blotwick - About"
@@ -164,19 +134,6 @@ check "Esc closes the about window" wait_for 5 no_window "Blotwick - About"
 focus_note
 xdotool key alt+o
 check "Alt+O opens the options" wait_for 5 visible_window "Blotwick - Options"
-check "with the focus on its first control" wait_for 5 focus_heard "check box|Minimize Blotwick to tray on start"
-check "its page is named by its tab" present "layered pane" General
-# The state of start at log-on is told on the buttons that change it, and said when it changes.
-check "Enable tells that start at log-on is off" bash -c "$CLIENT find $APP_PID 'push button' Enable | grep -qF '|Start at log-on is off|'"
-act "push button" Enable
-hear "Enable says it is on now" "Start at log-on is on"
-check "and Disable tells it" bash -c "$CLIENT find $APP_PID 'push button' Disable | grep -qF '|Start at log-on is on|'"
-act "push button" Disable
-hear "Disable says it is off now" "Start at log-on is off"
-press ctrl+Tab "text|Show Blotwick:"
-check "the hotkeys page is named by its tab" present "layered pane" Hotkeys
-xdotool key ctrl+alt+k
-hear "a combination pressed into the editor is said" "Ctrl\+Alt\+K"
 check "the show editor is named by its label" labelled_by text "Show Blotwick:" "Show Blotwick:"
 check "the hide editor is named by its label" labelled_by text "Hide Blotwick:" "Hide Blotwick:"
 # A check box's actions are Qt's: Toggle (Qt 6.4), Toggle and Press (Qt 6.8), then SetFocus.
@@ -207,15 +164,12 @@ check "Alt with a key typed nothing" note_text_is hello
 # --- The links' actions, as a screen reader presses them.
 act link Copy
 check "Copy selects the whole note" wait_for 5 note_selection_is 0-5
-hear "and says it copied it" "Note copied"
 focus_note
 xdotool key ctrl+End
 act link Paste
 check "Copy put the note on the clipboard, and Paste put it at the caret" wait_for 5 note_text_is hellohello
-hear "Paste says it pasted" "Pasted"
 act link Minimize
 check "Minimize hides the note" wait_for 5 is_unmapped "$NOTE"
-hear "and says where it went" "Hidden in the tray"
 check "and saves it" wait_for 5 grep -qx hellohello "$APP_DIR/data.bwk"
 
 # --- A screen reader started after the program still finds it.

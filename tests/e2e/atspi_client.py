@@ -10,11 +10,6 @@
     atspi_client.py focused PID              "role|name" of the object with the focus
     atspi_client.py listen PID FILE          writes "role|name" of each object that gains the focus,
                                              one a line, until killed; "ready" first
-    atspi_client.py said PID FILE            writes what the program asks a screen reader to say
-                                             unasked, one a line, until killed; "ready" first:
-                                             "announcement|TEXT" (Qt's announcement),
-                                             "notification|NAME" (a notification that shows),
-                                             "description|ROLE|NAME|DESCRIPTION" (a new description)
 
 ROLE is the AT-SPI role name ("link", "push button"...). Exit status 1 when the object is not found.
 """
@@ -66,32 +61,6 @@ def describe(node):
     return "%s|%s|%s|%s" % (node.getRoleName(), node.name, node.description, ",".join(actions(node)))
 
 
-def said(pid, path):
-    out = open(path, "w", buffering=1)
-
-    def heard(event):
-        try:
-            source = event.source
-            if source.get_process_id() != pid:
-                return
-            if event.type.startswith("object:announcement"):
-                out.write("announcement|%s\n" % event.any_data)
-            elif event.type.startswith("object:state-changed:showing"):
-                if event.detail1 == 1 and source.getRole() == pyatspi.ROLE_NOTIFICATION:
-                    out.write("notification|%s\n" % source.name)
-            elif event.type.startswith("object:property-change:accessible-description"):
-                out.write("description|%s|%s|%s\n" % (source.getRoleName(), source.name, source.description))
-        except Exception:
-            pass
-
-    for kind in ("object:announcement", "object:state-changed:showing",
-                 "object:property-change:accessible-description"):
-        pyatspi.Registry.registerEventListener(heard, kind)
-    out.write("ready\n")
-    pyatspi.Registry.start()
-    return 0
-
-
 def main(argv):
     command, pid = argv[1], int(argv[2])
     if command == "wait":
@@ -120,8 +89,6 @@ def main(argv):
         out.write("ready\n")
         pyatspi.Registry.start()
         return 0
-    if command == "said":
-        return said(pid, argv[3])
     node = find(pid, argv[3], argv[4])
     if node is None:
         return 1

@@ -226,10 +226,9 @@ else
         open_tray_menu
         xdotool key Down Down Down Return
         check "Options shows the options window" wait_for 5 options_window
-        # Keys go where the pointer is; from the page's first control, where the window opens, the second
-        # Tab reaches Enable.
+        # Keys go where the pointer is; from OK, the first in the tab order, the fourth Tab reaches Enable.
         xdotool mousemove --window "$(options_window)" 150 262
-        xdotool key Tab Tab space
+        xdotool key Tab Tab Tab Tab space
         check "the refused autostart entry is reported" wait_for 10 error_box
         check "the old autostart entry is whole" test "$(hex_of "$AUTOSTART")" = "$entry_before"
         check "no temporary file beside it" test "$(ls -A "$XDG_CONFIG_HOME/autostart")" = Blotwick.desktop

@@ -110,7 +110,7 @@ press_ok() {
     local opt
     opt=$(options_window)
     xdotool windowactivate --sync "$opt" >/dev/null 2>&1 || true
-    xdotool key Return # OK, the default button
+    xdotool key Return # OK has the focus first
 }
 press_ok
 check "OK ends the first instance" wait_for 10 ended "$FIRST_PID"

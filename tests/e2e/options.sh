@@ -31,9 +31,9 @@ check "centred on the screen the first time" test "$(win_x "$OPT") $(win_y "$OPT
 point_at_options() { xdotool mousemove --sync --window "$OPT" 150 262; }
 point_at_options
 
-# The window opens on its page's first control, "Minimize..."; then "Place the cursor...", Enable, Disable.
+# From OK (first in the tab order): the pages, then "Minimize...", "Place the cursor...", Enable, Disable.
 AUTOSTART="$XDG_CONFIG_HOME/autostart/Blotwick.desktop"
-xdotool key Tab Tab space
+xdotool key Tab Tab Tab Tab space
 check "Enable writes the autostart entry" wait_for 5 test -f "$AUTOSTART"
 check "the entry names the program" grep -qx 'Name=Blotwick' "$AUTOSTART"
 check "the entry starts the program's quoted path" \

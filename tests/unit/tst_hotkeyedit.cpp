@@ -1,6 +1,5 @@
 // The hotkey editor through real key events: which combination each press leaves in it, and which
 // keys it leaves to the window around it.
-#include "AccessibleEvents.h"
 #include "platform/desktop/HotKeyEdit.h"
 
 #include <QApplication>
@@ -50,7 +49,6 @@ private slots:
     void keysThatKeepTheirMeaning();
     void typingAndPastingGiveNoText();
     void setShortCutShowsAndSignalsChanges();
-    void pressedCombinationIsAnnounced();
 };
 
 void HotKeyEditTest::startsEmpty() {
@@ -219,24 +217,6 @@ void HotKeyEditTest::setShortCutShowsAndSignalsChanges() {
     edit.setShortCut(0);
     QCOMPARE(edit.text(), QString());
     QCOMPARE(changed.size(), 2);
-}
-
-// A screen reader says nothing of a text that changes under the focus without typing: each
-// combination pressed is announced, also one the editor already held; one set by the program is not.
-void HotKeyEditTest::pressedCombinationIsAnnounced() {
-    AccessibleEvents events;
-    Dialog d;
-    d.edit->setShortCut(AltF2);
-    QVERIFY(AccessibleEvents::announced().isEmpty());
-    QTest::keyClick(d.edit, Qt::Key_K, Qt::ControlModifier | Qt::AltModifier);
-    QTest::keyClick(d.edit, Qt::Key_K, Qt::ControlModifier | Qt::AltModifier);
-    QTest::keyClick(d.edit, Qt::Key_Backspace);
-    // Modifiers alone finish nothing, so they are not announced.
-    QTest::keyPress(d.edit, Qt::Key_Control, Qt::NoModifier);
-    QTest::keyRelease(d.edit, Qt::Key_Control, Qt::ControlModifier);
-    QCOMPARE(AccessibleEvents::announced(),
-             QStringList(
-                 {QStringLiteral("Ctrl+Alt+K"), QStringLiteral("Ctrl+Alt+K"), QStringLiteral("No hotkey")}));
 }
 
 QTEST_MAIN(HotKeyEditTest)

@@ -251,9 +251,7 @@ void OptionsDialogTest::elementsArePlacedAsDesigned() {
 void OptionsDialogTest::tabOrder() {
     Options o;
     o.show();
-    // Opened on its page's first control, not on OK, which stays first in the tab order.
-    QCOMPARE(focusName(), QStringLiteral("minimizeOnStartCheckBox"));
-    o.child<QWidget>("okButton")->setFocus();
+    QCOMPARE(QApplication::focusWidget(), o.child<QWidget>("okButton")); // first in the tab order
 
     const QStringList expected = {"okButton",           "pageTabWidget",         "minimizeOnStartCheckBox",
                                   "cursorMoveCheckBox", "enableStartUpButton",   "disableStartUpButton",
