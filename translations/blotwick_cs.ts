@@ -268,10 +268,6 @@
 </context>
 <context>
     <name>HotKeyEdit</name>
-    <message>
-        <source>No hotkey</source>
-        <translation>Žádná klávesová zkratka</translation>
-    </message>
 </context>
 <context>
     <name>HttpClient</name>
@@ -282,10 +278,6 @@
 </context>
 <context>
     <name>NoteArea</name>
-    <message>
-        <source>Context menu</source>
-        <translation>Místní nabídka</translation>
-    </message>
 </context>
 <context>
     <name>NoteFile</name>
@@ -438,26 +430,6 @@ Tip: Blotwick kdykoli skryjete klávesou Esc.
     <message>
         <source>Show</source>
         <translation>Zobrazit</translation>
-    </message>
-    <message>
-        <source>Hidden in the tray</source>
-        <translation>Skryto do oznamovací oblasti</translation>
-    </message>
-    <message>
-        <source>The note is empty</source>
-        <translation>Poznámka je prázdná</translation>
-    </message>
-    <message>
-        <source>Note copied</source>
-        <translation>Poznámka zkopírována</translation>
-    </message>
-    <message>
-        <source>Nothing to paste</source>
-        <translation>Není co vložit</translation>
-    </message>
-    <message>
-        <source>Pasted</source>
-        <translation>Vloženo</translation>
     </message>
 </context>
 <context>

@@ -268,10 +268,6 @@
 </context>
 <context>
     <name>HotKeyEdit</name>
-    <message>
-        <source>No hotkey</source>
-        <translation>Kein Tastenkürzel</translation>
-    </message>
 </context>
 <context>
     <name>HttpClient</name>
@@ -282,10 +278,6 @@
 </context>
 <context>
     <name>NoteArea</name>
-    <message>
-        <source>Context menu</source>
-        <translation>Kontextmenü</translation>
-    </message>
 </context>
 <context>
     <name>NoteFile</name>
@@ -439,26 +431,6 @@ Tipp: Mit Esc blenden Sie Blotwick jederzeit aus.
     <message>
         <source>Show</source>
         <translation>Anzeigen</translation>
-    </message>
-    <message>
-        <source>Hidden in the tray</source>
-        <translation>In der Systemleiste verborgen</translation>
-    </message>
-    <message>
-        <source>The note is empty</source>
-        <translation>Die Notiz ist leer</translation>
-    </message>
-    <message>
-        <source>Note copied</source>
-        <translation>Notiz kopiert</translation>
-    </message>
-    <message>
-        <source>Nothing to paste</source>
-        <translation>Nichts zum Einfügen</translation>
-    </message>
-    <message>
-        <source>Pasted</source>
-        <translation>Eingefügt</translation>
     </message>
 </context>
 <context>

@@ -267,23 +267,9 @@
     </message>
 </context>
 <context>
-    <name>HotKeyEdit</name>
-    <message>
-        <source>No hotkey</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
     <name>HttpClient</name>
     <message>
         <source>Read timed out: no answer from %1 within %2 seconds</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>NoteArea</name>
-    <message>
-        <source>Context menu</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -417,26 +403,6 @@ Tip: to hide Blotwick, you can always press ESC.
     </message>
     <message>
         <source>Show</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Hidden in the tray</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The note is empty</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Note copied</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Nothing to paste</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Pasted</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

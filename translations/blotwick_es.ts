@@ -268,10 +268,6 @@
 </context>
 <context>
     <name>HotKeyEdit</name>
-    <message>
-        <source>No hotkey</source>
-        <translation>Sin atajo de teclado</translation>
-    </message>
 </context>
 <context>
     <name>HttpClient</name>
@@ -282,10 +278,6 @@
 </context>
 <context>
     <name>NoteArea</name>
-    <message>
-        <source>Context menu</source>
-        <translation>Menú contextual</translation>
-    </message>
 </context>
 <context>
     <name>NoteFile</name>
@@ -441,26 +433,6 @@ momento.
     <message>
         <source>Show</source>
         <translation>Mostrar</translation>
-    </message>
-    <message>
-        <source>Hidden in the tray</source>
-        <translation>Oculto en la bandeja del sistema</translation>
-    </message>
-    <message>
-        <source>The note is empty</source>
-        <translation>La nota está vacía</translation>
-    </message>
-    <message>
-        <source>Note copied</source>
-        <translation>Nota copiada</translation>
-    </message>
-    <message>
-        <source>Nothing to paste</source>
-        <translation>Nada que pegar</translation>
-    </message>
-    <message>
-        <source>Pasted</source>
-        <translation>Pegado</translation>
     </message>
 </context>
 <context>

@@ -268,10 +268,6 @@
 </context>
 <context>
     <name>HotKeyEdit</name>
-    <message>
-        <source>No hotkey</source>
-        <translation>Aucun raccourci</translation>
-    </message>
 </context>
 <context>
     <name>HttpClient</name>
@@ -282,10 +278,6 @@
 </context>
 <context>
     <name>NoteArea</name>
-    <message>
-        <source>Context menu</source>
-        <translation>Menu contextuel</translation>
-    </message>
 </context>
 <context>
     <name>NoteFile</name>
@@ -438,26 +430,6 @@ Astuce : pour masquer Blotwick, appuyez sur Échap.
     <message>
         <source>Show</source>
         <translation>Afficher</translation>
-    </message>
-    <message>
-        <source>Hidden in the tray</source>
-        <translation>Masqué dans la barre système</translation>
-    </message>
-    <message>
-        <source>The note is empty</source>
-        <translation>La note est vide</translation>
-    </message>
-    <message>
-        <source>Note copied</source>
-        <translation>Note copiée</translation>
-    </message>
-    <message>
-        <source>Nothing to paste</source>
-        <translation>Rien à coller</translation>
-    </message>
-    <message>
-        <source>Pasted</source>
-        <translation>Collé</translation>
     </message>
 </context>
 <context>

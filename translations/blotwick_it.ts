@@ -268,10 +268,6 @@
 </context>
 <context>
     <name>HotKeyEdit</name>
-    <message>
-        <source>No hotkey</source>
-        <translation>Nessuna scorciatoia</translation>
-    </message>
 </context>
 <context>
     <name>HttpClient</name>
@@ -282,10 +278,6 @@
 </context>
 <context>
     <name>NoteArea</name>
-    <message>
-        <source>Context menu</source>
-        <translation>Menu contestuale</translation>
-    </message>
 </context>
 <context>
     <name>NoteFile</name>
@@ -440,26 +432,6 @@ premere Esc.
     <message>
         <source>Show</source>
         <translation>Mostra</translation>
-    </message>
-    <message>
-        <source>Hidden in the tray</source>
-        <translation>Nascosto nell'area di notifica</translation>
-    </message>
-    <message>
-        <source>The note is empty</source>
-        <translation>La nota è vuota</translation>
-    </message>
-    <message>
-        <source>Note copied</source>
-        <translation>Nota copiata</translation>
-    </message>
-    <message>
-        <source>Nothing to paste</source>
-        <translation>Niente da incollare</translation>
-    </message>
-    <message>
-        <source>Pasted</source>
-        <translation>Incollato</translation>
     </message>
 </context>
 <context>

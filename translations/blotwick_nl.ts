@@ -268,10 +268,6 @@
 </context>
 <context>
     <name>HotKeyEdit</name>
-    <message>
-        <source>No hotkey</source>
-        <translation>Geen sneltoets</translation>
-    </message>
 </context>
 <context>
     <name>HttpClient</name>
@@ -282,10 +278,6 @@
 </context>
 <context>
     <name>NoteArea</name>
-    <message>
-        <source>Context menu</source>
-        <translation>Contextmenu</translation>
-    </message>
 </context>
 <context>
     <name>NoteFile</name>
@@ -438,26 +430,6 @@ Tip: met Esc verbergt u Blotwick altijd.
     <message>
         <source>Show</source>
         <translation>Tonen</translation>
-    </message>
-    <message>
-        <source>Hidden in the tray</source>
-        <translation>Verborgen in het systeemvak</translation>
-    </message>
-    <message>
-        <source>The note is empty</source>
-        <translation>De notitie is leeg</translation>
-    </message>
-    <message>
-        <source>Note copied</source>
-        <translation>Notitie gekopieerd</translation>
-    </message>
-    <message>
-        <source>Nothing to paste</source>
-        <translation>Niets om te plakken</translation>
-    </message>
-    <message>
-        <source>Pasted</source>
-        <translation>Geplakt</translation>
     </message>
 </context>
 <context>

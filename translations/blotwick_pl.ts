@@ -268,10 +268,6 @@
 </context>
 <context>
     <name>HotKeyEdit</name>
-    <message>
-        <source>No hotkey</source>
-        <translation>Brak skrótu</translation>
-    </message>
 </context>
 <context>
     <name>HttpClient</name>
@@ -282,10 +278,6 @@
 </context>
 <context>
     <name>NoteArea</name>
-    <message>
-        <source>Context menu</source>
-        <translation>Menu kontekstowe</translation>
-    </message>
 </context>
 <context>
     <name>NoteFile</name>
@@ -439,26 +431,6 @@ Wskazówka: Blotwick zawsze ukryjesz klawiszem Esc.
     <message>
         <source>Show</source>
         <translation>Pokaż</translation>
-    </message>
-    <message>
-        <source>Hidden in the tray</source>
-        <translation>Ukryto w zasobniku</translation>
-    </message>
-    <message>
-        <source>The note is empty</source>
-        <translation>Notatka jest pusta</translation>
-    </message>
-    <message>
-        <source>Note copied</source>
-        <translation>Skopiowano notatkę</translation>
-    </message>
-    <message>
-        <source>Nothing to paste</source>
-        <translation>Nie ma nic do wklejenia</translation>
-    </message>
-    <message>
-        <source>Pasted</source>
-        <translation>Wklejono</translation>
     </message>
 </context>
 <context>

@@ -268,10 +268,6 @@
 </context>
 <context>
     <name>HotKeyEdit</name>
-    <message>
-        <source>No hotkey</source>
-        <translation>Nenhum atalho</translation>
-    </message>
 </context>
 <context>
     <name>HttpClient</name>
@@ -282,10 +278,6 @@
 </context>
 <context>
     <name>NoteArea</name>
-    <message>
-        <source>Context menu</source>
-        <translation>Menu de contexto</translation>
-    </message>
 </context>
 <context>
     <name>NoteFile</name>
@@ -440,26 +432,6 @@ qualquer momento.
     <message>
         <source>Show</source>
         <translation>Mostrar</translation>
-    </message>
-    <message>
-        <source>Hidden in the tray</source>
-        <translation>Oculto na bandeja do sistema</translation>
-    </message>
-    <message>
-        <source>The note is empty</source>
-        <translation>A nota está vazia</translation>
-    </message>
-    <message>
-        <source>Note copied</source>
-        <translation>Nota copiada</translation>
-    </message>
-    <message>
-        <source>Nothing to paste</source>
-        <translation>Nada para colar</translation>
-    </message>
-    <message>
-        <source>Pasted</source>
-        <translation>Colado</translation>
     </message>
 </context>
 <context>

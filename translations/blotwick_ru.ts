@@ -268,10 +268,6 @@
 </context>
 <context>
     <name>HotKeyEdit</name>
-    <message>
-        <source>No hotkey</source>
-        <translation>Нет сочетания клавиш</translation>
-    </message>
 </context>
 <context>
     <name>HttpClient</name>
@@ -282,10 +278,6 @@
 </context>
 <context>
     <name>NoteArea</name>
-    <message>
-        <source>Context menu</source>
-        <translation>Контекстное меню</translation>
-    </message>
 </context>
 <context>
     <name>NoteFile</name>
@@ -439,26 +431,6 @@ http://www.blotwick.org.
     <message>
         <source>Show</source>
         <translation>Показать</translation>
-    </message>
-    <message>
-        <source>Hidden in the tray</source>
-        <translation>Свёрнуто в трей</translation>
-    </message>
-    <message>
-        <source>The note is empty</source>
-        <translation>Заметка пуста</translation>
-    </message>
-    <message>
-        <source>Note copied</source>
-        <translation>Заметка скопирована</translation>
-    </message>
-    <message>
-        <source>Nothing to paste</source>
-        <translation>Нечего вставить</translation>
-    </message>
-    <message>
-        <source>Pasted</source>
-        <translation>Вставлено</translation>
     </message>
 </context>
 <context>

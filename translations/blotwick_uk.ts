@@ -268,10 +268,6 @@
 </context>
 <context>
     <name>HotKeyEdit</name>
-    <message>
-        <source>No hotkey</source>
-        <translation>Немає сполучення клавіш</translation>
-    </message>
 </context>
 <context>
     <name>HttpClient</name>
@@ -282,10 +278,6 @@
 </context>
 <context>
     <name>NoteArea</name>
-    <message>
-        <source>Context menu</source>
-        <translation>Контекстне меню</translation>
-    </message>
 </context>
 <context>
     <name>NoteFile</name>
@@ -438,26 +430,6 @@ Blotwick — програма для швидких нотаток: запису
     <message>
         <source>Show</source>
         <translation>Показати</translation>
-    </message>
-    <message>
-        <source>Hidden in the tray</source>
-        <translation>Згорнуто в трей</translation>
-    </message>
-    <message>
-        <source>The note is empty</source>
-        <translation>Нотатка порожня</translation>
-    </message>
-    <message>
-        <source>Note copied</source>
-        <translation>Нотатку скопійовано</translation>
-    </message>
-    <message>
-        <source>Nothing to paste</source>
-        <translation>Нічого вставити</translation>
-    </message>
-    <message>
-        <source>Pasted</source>
-        <translation>Вставлено</translation>
     </message>
 </context>
 <context>
