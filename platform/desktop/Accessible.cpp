@@ -51,6 +51,12 @@ public:
 QAccessibleInterface *factory(const QString &className, QObject *object) {
     if (className == QLatin1String("LinkLabel"))
         return new LinkLabelAccessible(static_cast<LinkLabel *>(object));
+    // A plain widget that is a window of its own (the note window) reads as a window. Claimed at its own
+    // class: Qt 6.8's widget factory, asked before this one, answers for "QWidget" with a filler.
+    if (object->isWidgetType() && className == QLatin1String(object->metaObject()->className()) &&
+        object->metaObject()->superClass() == &QWidget::staticMetaObject &&
+        static_cast<QWidget *>(object)->isWindow())
+        return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Window);
     // Reached only for classes no other interface claimed on the way up from the object's own class.
     if (className == QLatin1String("QWidget") && object->isWidgetType()) {
         auto *widget = static_cast<QWidget *>(object);
@@ -78,6 +84,10 @@ void registerAtStart() {
     // measurable start time or memory, and nothing is sent until a screen reader listens).
     if (!qEnvironmentVariableIsSet("QT_LINUX_ACCESSIBILITY_ALWAYS_ON"))
         qputenv("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "1");
+    // The program's own interfaces before any widget exists: Qt keeps the interface it makes for an
+    // object, and Qt 6.8 makes the note window's while the window is built, before its first link does
+    // the installing.
+    install();
 }
 
 } // namespace accessible
